@@ -1,0 +1,7 @@
+#include "colour_search.h"
+
+namespace farbsuche {
+
+template class BasicColourSearch<RandomSource>;
+
+} // namespace farbsuche

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "mutation.h"
+#include "random_source.h"
+#include "rgb_triple.h"
+#include "score_measure.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace farbsuche {
+
+// One colour search: the target, the nine members of the current generation
+// (the parent at 0, its offspring at 1 to 8), their scores and the generation
+// count. A plain value: copying it copies the search, random state included.
+//
+// Calling order: StartSearch, Breed, then any number of SelectParent + Breed.
+//
+// Source is the random source; tests put a scripted one here, the program uses
+// ColourSearch below.
+template <class Source> class BasicColourSearch {
+public:
+    static constexpr int MemberCount = 9;
+    static constexpr int FoundBelow = 15;
+
+    BasicColourSearch() = default;
+    explicit BasicColourSearch(Source source) : random_(std::move(source)) {}
+
+    // Begins a new search seeded from timeOfDay (seconds since midnight): draws a
+    // target with channels 50 to 205, makes the parent mid-grey (128, 128, 128)
+    // and sets the count to 0. Offspring and scores stay until the next Breed.
+    void StartSearch(double timeOfDay) {
+        random_.Seed(timeOfDay);
+        targetRed_ = random_.WholeDraw(156, 50);
+        targetGreen_ = random_.WholeDraw(156, 50);
+        targetBlue_ = static_cast<std::int16_t>(random_.WholeDraw(156, 50));
+        SetMember(0, {128, 128, 128});
+        generation_ = 0;
+    }
+
+    // Makes offspring 1 to 8 from the parent, scores all nine under measure and
+    // counts one generation. Takes exactly 24 draws: red, green, blue per offspring,
+    // offspring in index order. The parent itself is not changed.
+    void Breed(ScoreMeasure measure) {
+        for (int k = 1; k < MemberCount; ++k) {
+            // Steps run from -15 to +14: a step down can be one larger than a step up.
+            RgbTriple step;
+            step.Red = random_.WholeDraw(30, -15);
+            step.Green = random_.WholeDraw(30, -15);
+            step.Blue = random_.WholeDraw(30, -15);
+            SetMember(k, Mutate(Member(0), step));
+            score_[k] = ScoreOf(measure, Member(k), Target());
+        }
+        score_[0] = ScoreOf(measure, Member(0), Target());
+        ++generation_;
+    }
+
+    // Makes the member with the lowest score of the last Breed the parent. The
+    // comparison is strict and runs from index 0 up, so the parent wins every tie
+    // and a lower index wins among offspring; a generation with no score below
+    // 100000 keeps its parent.
+    void SelectParent() {
+        bestScore_ = 100000;
+        bestIndex_ = 0;
+        for (int k = 0; k < MemberCount; ++k) {
+            if (score_[k] < bestScore_) {
+                bestScore_ = score_[k];
+                bestIndex_ = static_cast<std::int16_t>(k);
+            }
+        }
+        SetMember(0, Member(bestIndex_));
+    }
+
+    RgbTriple Target() const { return {targetRed_, targetGreen_, targetBlue_}; }
+
+    // Returns member k: 0 the parent, 1 to 8 the offspring. REQUIRES: 0 <= k <= 8.
+    RgbTriple Member(int k) const { return {red_[k], green_[k], blue_[k]}; }
+
+    // Breedings since the last StartSearch.
+    int Generation() const { return generation_; }
+
+    // Returns |dr| + |dg| + |db| between the parent and the target.
+    int ParentDistance() const { return SumOfDifferences(Member(0), Target()); }
+
+    // The search counts as found by the parent's summed difference alone, whatever
+    // measure steers it.
+    bool IsFound() const { return ParentDistance() < FoundBelow; }
+
+private:
+    void SetMember(int k, RgbTriple colour) {
+        red_[k] = colour.Red;
+        green_[k] = colour.Green;
+        blue_[k] = colour.Blue;
+    }
+
+    // Slots 9 and 10 of the member and score arrays are spare and never used.
+    std::array<int, 11> score_{};
+    int bestScore_ = 0;
+    std::int16_t bestIndex_ = 0;
+    int generation_ = 0;
+    std::array<int, 11> red_{};
+    std::array<int, 11> green_{};
+    std::array<int, 11> blue_{};
+    int targetRed_ = 0;
+    int targetGreen_ = 0;
+    std::int16_t targetBlue_ = 0;
+    Source random_;
+};
+
+extern template class BasicColourSearch<RandomSource>;
+using ColourSearch = BasicColourSearch<RandomSource>;
+
+} // namespace farbsuche

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace farbsuche {
+
+// Maps 64 random bits to u with 0 <= u < 1: the top 53 bits scaled by 2^-53, so
+// even all bits set stays strictly below 1.
+constexpr double UnitFromBits(std::uint64_t bits) {
+    return static_cast<double>(bits >> 11) * 0x1p-53;
+}
+
+// Returns floor(u * span) + offset, one of the span whole numbers from offset to
+// offset + span - 1. REQUIRES: 0 <= u < 1, span > 0.
+constexpr int WholeFromUnit(double u, int span, int offset) {
+    // The product is never negative, so truncation is the floor.
+    return static_cast<int>(u * span) + offset;
+}
+
+// The search's one source of chance: a uniform sequence over [0, 1) whose state is
+// set from a real number. An equal seed repeats the sequence.
+class RandomSource {
+public:
+    void Seed(double value);
+
+    // Returns the next u of the sequence, 0 <= u < 1.
+    double Draw() { return UnitFromBits(engine_()); }
+
+    // Returns floor(Draw() * span) + offset. REQUIRES: span > 0.
+    int WholeDraw(int span, int offset) { return WholeFromUnit(Draw(), span, offset); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+} // namespace farbsuche

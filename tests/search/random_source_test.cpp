@@ -1,0 +1,81 @@
+#include "random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace farbsuche {
+namespace {
+
+TEST(UnitFromBits, SpansZeroToJustBelowOne) {
+    EXPECT_EQ(UnitFromBits(0), 0.0);
+    const double largest = UnitFromBits(std::numeric_limits<std::uint64_t>::max());
+    EXPECT_LT(largest, 1.0);
+    EXPECT_EQ(largest, 1.0 - 0x1p-53);
+}
+
+struct WholeCase {
+    double u;
+    int span;
+    int offset;
+    int expected;
+};
+
+TEST(WholeFromUnit, MapsTheUnitIntervalOntoSpanWholeNumbers) {
+    const double justBelowOne = 1.0 - 0x1p-53;
+    const WholeCase cases[] = {
+        {0.0, 30, -15, -15},          {justBelowOne, 30, -15, 14}, {0.5, 30, -15, 0},
+        {14.999 / 30, 30, -15, -1},   {15.0 / 30, 30, -15, 0},     {0.0, 156, 50, 50},
+        {justBelowOne, 156, 50, 205}, {0.5, 156, 50, 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "u=" << c.u << " span=" << c.span);
+        EXPECT_EQ(WholeFromUnit(c.u, c.span, c.offset), c.expected);
+    }
+}
+
+TEST(RandomSource, EqualSeedsRepeatTheSequenceAndOtherSeedsDiffer) {
+    RandomSource first, second, later;
+    first.Seed(43210.125);
+    second.Seed(43210.125);
+    later.Seed(43210.126);
+    std::vector<double> a, b, c;
+    for (int i = 0; i < 100; ++i) {
+        a.push_back(first.Draw());
+        b.push_back(second.Draw());
+        c.push_back(later.Draw());
+    }
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST(RandomSource, WholeDrawHitsEveryValueOfItsRangeAndNothingElse) {
+    RandomSource source;
+    source.Seed(1.5);
+    std::set<int> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const int value = source.WholeDraw(30, -15);
+        ASSERT_GE(value, -15);
+        ASSERT_LE(value, 14);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 30u);
+}
+
+TEST(RandomSource, DrawsAreRoughlyUniform) {
+    RandomSource source;
+    source.Seed(0.0);
+    constexpr int bins = 10, draws = 100000;
+    int counts[bins] = {};
+    for (int i = 0; i < draws; ++i)
+        ++counts[static_cast<int>(source.Draw() * bins)];
+    // Each bin expects 10000 with a standard deviation of about 95.
+    for (int count : counts)
+        EXPECT_NEAR(count, draws / bins, 500);
+}
+
+} // namespace
+} // namespace farbsuche

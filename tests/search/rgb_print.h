@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rgb_triple.h"
+
+#include <ostream>
+
+namespace farbsuche {
+
+// Lets GoogleTest print colours in failure messages.
+inline void PrintTo(const RgbTriple& colour, std::ostream* out) {
+    *out << "(" << colour.Red << ", " << colour.Green << ", " << colour.Blue << ")";
+}
+
+} // namespace farbsuche
