@@ -1,0 +1,160 @@
+#include "colour_display.h"
+#include "form1_driver.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace farbsuche {
+namespace {
+
+using testing::Click;
+using testing::Find;
+using testing::Panel;
+using testing::PressUntilFound;
+using testing::ShownForm;
+
+QColor Background(const QWidget* widget) {
+    return widget->palette().color(QPalette::Window);
+}
+
+bool Shown(const Form1& form, const char* name) {
+    return Find<QWidget>(form, QString::fromLatin1(name))->isVisible();
+}
+
+// Checks that the window shows its search: colours, texts and the face.
+void ExpectShowsItsSearch(const Form1& form) {
+    const ColourSearch& search = form.Search();
+    const QColor target = PanelColour(search.Target());
+    EXPECT_EQ(Background(&form), target);
+    for (const char* name : {"Label1", "Label2", "Label6"})
+        EXPECT_EQ(Background(Find<QLabel>(form, name)), target) << name;
+    EXPECT_EQ(Find<QLabel>(form, "Label3")->text(), ColourText(search.Target()));
+    EXPECT_EQ(Find<QLabel>(form, "Label4")->text(), ColourText(search.Member(0)));
+    EXPECT_EQ(Find<QLabel>(form, "Label7")->text(), QString::number(search.Generation()));
+    for (int k = 0; k < ColourSearch::MemberCount; ++k)
+        EXPECT_EQ(Background(Panel(form, k)), PanelColour(search.Member(k))) << "panel " << k;
+
+    const bool found = search.IsFound();
+    for (const char* name : {"Label5", "Command1", "Command2"})
+        EXPECT_EQ(Shown(form, name), found) << name;
+    for (const char* name : {"Command3", "Picture1(6)", "Picture1(7)", "Picture1(8)"})
+        EXPECT_EQ(Shown(form, name), !found) << name;
+    for (const char* name : {"Picture1(0)", "Picture1(1)", "Picture1(5)", "Label3", "Label4",
+                             "Label7", "Option1", "Option2", "Option3"})
+        EXPECT_TRUE(Shown(form, name)) << name;
+}
+
+void ExpectFreshSearch(const Form1& form) {
+    EXPECT_EQ(Find<QLabel>(form, "Label7")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Find<QLabel>(form, "Label4")->text(), QStringLiteral(" 128 /  128 /  128"));
+    EXPECT_EQ(Background(Panel(form, 0)), QColor(128, 128, 128));
+    ExpectShowsItsSearch(form);
+}
+
+using Form1Behaviour = ShownForm;
+
+TEST_F(Form1Behaviour, OpensOnTheFirstGenerationOfAFreshSearch) {
+    ExpectFreshSearch(form);
+}
+
+TEST_F(Form1Behaviour, WhileSearchingOnlyNextGenerationIsOffered) {
+    ASSERT_FALSE(form.Search().IsFound()) << "a target this close to grey is too rare to plan for";
+    EXPECT_TRUE(Shown(form, "Command3"));
+    EXPECT_FALSE(Shown(form, "Command1"));
+    EXPECT_FALSE(Shown(form, "Command2"));
+    EXPECT_FALSE(Shown(form, "Label5"));
+}
+
+TEST_F(Form1Behaviour, NextGenerationSelectsByTheOldScoresAndBreedsUnderTheNewMeasure) {
+    // The window must step its search exactly as a model search stepped by hand,
+    // with the measure read only when breeding.
+    std::mt19937 choose(2024);
+    const char* options[] = {"Option1", "Option2", "Option3"};
+    const ScoreMeasure measures[] = {ScoreMeasure::SumOfDifferences, ScoreMeasure::SumOfSquares,
+                                     ScoreMeasure::ProductOfDifferences};
+    for (int press = 0; press < 300; ++press) {
+        if (form.Search().IsFound()) {
+            Click(form, "Command1");
+            continue;
+        }
+        ColourSearch model = form.Search();
+        const int option = static_cast<int>(choose() % 3);
+        Click(form, options[option]);
+        Click(form, "Command3");
+        model.SelectParent();
+        model.Breed(measures[option]);
+        ASSERT_EQ(form.Search().Generation(), model.Generation());
+        for (int k = 0; k < ColourSearch::MemberCount; ++k)
+            ASSERT_EQ(form.Search().Member(k), model.Member(k))
+                << "press " << press << " member " << k;
+        ExpectShowsItsSearch(form);
+    }
+}
+
+TEST_F(Form1Behaviour, TheFoundFaceOffersRestartAndQuitInPlaceOfTheBottomRow) {
+    PressUntilFound(form);
+    ExpectShowsItsSearch(form);
+    EXPECT_TRUE(Shown(form, "Label5"));
+    EXPECT_FALSE(Shown(form, "Command3"));
+
+    // The message is painted where the bottom row was.
+    const QColor label5 = Background(Find<QLabel>(form, "Label5"));
+    const QImage picture = form.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(Panel(form, 7)->geometry().center()), label5);
+}
+
+TEST_F(Form1Behaviour, RestartBeginsAFreshSearch) {
+    PressUntilFound(form);
+    Click(form, "Command1");
+    ExpectFreshSearch(form);
+}
+
+TEST_F(Form1Behaviour, ClicksOnHiddenButtonsDoNothing) {
+    const ColourSearch before = form.Search();
+    Click(form, "Command1"); // hidden while searching
+    Click(form, "Command2");
+    EXPECT_EQ(form.Search().Generation(), before.Generation());
+    EXPECT_EQ(form.Search().Target(), before.Target());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(Form1Behaviour, WhatIsPaintedIsTheSearchsColours) {
+    Click(form, "Command3");
+    const QImage picture = form.grab().toImage();
+    const ColourSearch& search = form.Search();
+    EXPECT_EQ(picture.pixelColor(2, 2), PanelColour(search.Target()));
+    for (int k = 0; k < ColourSearch::MemberCount; ++k)
+        EXPECT_EQ(picture.pixelColor(Panel(form, k)->geometry().center()),
+                  PanelColour(search.Member(k)))
+            << "panel " << k;
+    // The parent's border is drawn in the text colour.
+    EXPECT_EQ(picture.pixelColor(Panel(form, 0)->geometry().topLeft() + QPoint(20, 0)),
+              QApplication::palette().color(QPalette::WindowText));
+}
+
+TEST_F(Form1Behaviour, QuitEndsTheEventLoop) {
+    QTimer::singleShot(0, &form, [this] {
+        PressUntilFound(form);
+        Click(form, "Command2");
+    });
+    QTimer failSafe;
+    failSafe.callOnTimeout([] { QCoreApplication::exit(1); });
+    failSafe.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(Form1Behaviour, ClosingTheWindowEndsTheEventLoop) {
+    QTimer::singleShot(0, &form, [this] { form.close(); });
+    QTimer failSafe;
+    failSafe.callOnTimeout([] { QCoreApplication::exit(1); });
+    failSafe.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+} // namespace
+} // namespace farbsuche

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "form1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Lets GoogleTest print Qt strings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace farbsuche::testing {
+
+// Finds a control of the window by its object name.
+template <class Control> Control* Find(const Form1& form, const QString& name) {
+    auto* control = form.findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << "no control " << name.toStdString();
+    return control;
+}
+
+inline QFrame* Panel(const Form1& form, int k) {
+    return Find<QFrame>(form, QStringLiteral("Picture1(%1)").arg(k));
+}
+
+// Clicks the window where a person would, so the click reaches whatever control
+// is visible at that place.
+inline void ClickAt(Form1& form, QPoint position) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, position);
+}
+
+inline void Click(Form1& form, const QString& name) {
+    ClickAt(form, Find<QWidget>(form, name)->geometry().center());
+}
+
+// Presses "Nächste Generation" until the search is found or limit presses are spent.
+inline void PressUntilFound(Form1& form, int limit = 5000) {
+    for (int press = 0; press < limit && !form.Search().IsFound(); ++press)
+        Click(form, QStringLiteral("Command3"));
+    ASSERT_TRUE(form.Search().IsFound());
+}
+
+// A shown, exposed window, as a person sees it.
+class ShownForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    Form1 form;
+};
+
+} // namespace farbsuche::testing

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rgb_triple.h"
+
+#include <QColor>
+#include <QString>
+
+namespace farbsuche {
+
+// The display colour of c: a channel of 256 shows as 255, all others as they are.
+QColor PanelColour(RgbTriple c);
+
+// The text form of c: each channel as its sign place (a space when not negative)
+// and its digits, joined by " / ". Mid-grey reads " 128 /  128 /  128".
+QString ColourText(RgbTriple c);
+
+} // namespace farbsuche

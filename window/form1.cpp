@@ -1,0 +1,164 @@
+#include "form1.h"
+
+#include "colour_display.h"
+#include "form1_layout.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+
+#include <initializer_list>
+
+namespace farbsuche {
+
+namespace {
+
+QFont CaptionFont(double pointSize) {
+    QFont font(QString::fromLatin1(WindowFontFamily));
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+QWidget* CreateControl(const ControlLayout& layout, QWidget* parent) {
+    const QString caption = QString::fromUtf8(layout.caption);
+    QWidget* control = nullptr;
+    switch (layout.kind) {
+    case ControlKind::OptionButton:
+        control = new QRadioButton(caption, parent);
+        control->setFont(CaptionFont(OptionPointSize));
+        break;
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        control = button;
+        break;
+    }
+    case ControlKind::ColourPanel:
+        control = new QFrame(parent);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        control = label;
+        break;
+    }
+    }
+    control->setObjectName(QString::fromLatin1(layout.name));
+    control->setGeometry(TwipsToPixels(layout.place));
+    if (auto* frame = qobject_cast<QFrame*>(control); frame && layout.border)
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    const auto ground =
+        layout.ground == Ground::WindowBackground ? QPalette::Base : QPalette::Button;
+    control->setAutoFillBackground(true);
+    SetBackground(control, parent->palette().color(ground));
+    return control;
+}
+
+double TimeOfDay() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QString::fromUtf8(WindowTitle));
+    setFont(CaptionFont(WindowPointSize));
+    setFixedSize(TwipsToPixels(ClientArea).size());
+    CreateControls();
+    Option1->setChecked(true);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Option3);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Load);
+    connect(Command2, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    connect(Command3, &QPushButton::clicked, this, &Form1::NextGeneration);
+    Load();
+}
+
+void Form1::CreateControls() {
+    for (const ControlLayout& layout : Form1Controls)
+        CreateControl(layout, this);
+    Label1 = Find<QLabel>("Label1");
+    Label2 = Find<QLabel>("Label2");
+    Label3 = Find<QLabel>("Label3");
+    Label4 = Find<QLabel>("Label4");
+    Label5 = Find<QLabel>("Label5");
+    Label6 = Find<QLabel>("Label6");
+    Label7 = Find<QLabel>("Label7");
+    Command1 = Find<QPushButton>("Command1");
+    Command2 = Find<QPushButton>("Command2");
+    Command3 = Find<QPushButton>("Command3");
+    Option1 = Find<QRadioButton>("Option1");
+    Option2 = Find<QRadioButton>("Option2");
+    Option3 = Find<QRadioButton>("Option3");
+    for (int k = 0; k < ColourSearch::MemberCount; ++k)
+        Picture1[k] = Find<QFrame>(qPrintable(QStringLiteral("Picture1(%1)").arg(k)));
+}
+
+template <class Control> Control* Form1::Find(const char* name) const {
+    auto* control = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(control);
+    return control;
+}
+
+// Starts a new search; the window's load and "Neustart" both come here.
+void Form1::Load() {
+    search_.StartSearch(TimeOfDay());
+    ShowTarget();
+    Darstellen();
+}
+
+void Form1::NextGeneration() {
+    search_.SelectParent();
+    Darstellen();
+}
+
+void Form1::ShowTarget() {
+    const QColor target = PanelColour(search_.Target());
+    SetBackground(this, target);
+    for (QLabel* caption : {Label1, Label2, Label6})
+        SetBackground(caption, target);
+    Label3->setText(ColourText(search_.Target()));
+}
+
+// Shows the parent, breeds the next offspring under the chosen measure and shows
+// them, then switches between the searching and the found face.
+void Form1::Darstellen() {
+    SetBackground(Picture1[0], PanelColour(search_.Member(0)));
+    search_.Breed(SelectedMeasure());
+    for (int k = 1; k < ColourSearch::MemberCount; ++k)
+        SetBackground(Picture1[k], PanelColour(search_.Member(k)));
+    Label4->setText(ColourText(search_.Member(0)));
+
+    const bool found = search_.IsFound();
+    for (QWidget* control : std::initializer_list<QWidget*>{Label5, Command1, Command2})
+        control->setVisible(found);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Command3, Picture1[6], Picture1[7], Picture1[8]})
+        control->setVisible(!found);
+    Label7->setText(QString::number(search_.Generation()));
+}
+
+ScoreMeasure Form1::SelectedMeasure() const {
+    if (Option2->isChecked())
+        return ScoreMeasure::SumOfSquares;
+    if (Option3->isChecked())
+        return ScoreMeasure::ProductOfDifferences;
+    return ScoreMeasure::SumOfDifferences;
+}
+
+} // namespace farbsuche

@@ -1,0 +1,19 @@
+#include "form1_layout.h"
+
+#include <cmath>
+
+namespace farbsuche {
+
+namespace {
+
+int Pixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+}
+
+} // namespace
+
+QRect TwipsToPixels(TwipsRect twips) {
+    return QRect(Pixels(twips.left), Pixels(twips.top), Pixels(twips.width), Pixels(twips.height));
+}
+
+} // namespace farbsuche
