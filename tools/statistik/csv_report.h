@@ -1,0 +1,14 @@
+#pragma once
+
+#include "experiment.h"
+
+#include <span>
+#include <string>
+
+namespace farbsuche::statistik {
+
+// One line per search after a header: measure, run, seed, target channels,
+// generations and whether it was found (1 or 0). Comma-separated, no quoting needed.
+std::string FormatCsv(std::span<const SearchOutcome> outcomes);
+
+} // namespace farbsuche::statistik

@@ -1,0 +1,158 @@
+#include "options.h"
+
+#include "measures.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace farbsuche::statistik {
+
+namespace {
+
+template <class Number> std::optional<Number> WholeNumber(std::string_view text) {
+    Number value{};
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || status != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string BoundedInt(std::string_view option, std::string_view text, int limit, int& target) {
+    const std::string allowed = " (erlaubt: 1 bis " + std::to_string(limit) + ")";
+    const auto value = WholeNumber<long long>(text);
+    if (!value)
+        return std::string(option) + ": " + Quoted(text) + " ist keine ganze Zahl" + allowed;
+    if (*value < 1 || *value > limit)
+        return std::string(option) + ": " + Quoted(text) + " liegt außerhalb der Grenzen" + allowed;
+    target = static_cast<int>(*value);
+    return {};
+}
+
+std::string Seed(std::string_view text, std::optional<std::uint64_t>& target) {
+    target = WholeNumber<std::uint64_t>(text);
+    if (!target)
+        return "--seed: " + Quoted(text) +
+               " ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)";
+    return {};
+}
+
+std::string Measures(std::string_view text, bool first, std::vector<ScoreMeasure>& target) {
+    if (first)
+        target.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view name = text.substr(start, comma - start);
+        const auto measure = MeasureNamed(name);
+        if (!measure)
+            return "--measure: unbekanntes Maß " + Quoted(name) +
+                   " (erlaubt: summe, quadrate, produkt)";
+        if (std::find(target.begin(), target.end(), *measure) == target.end())
+            target.push_back(*measure);
+        start = comma + 1;
+    }
+    return {};
+}
+
+std::string Path(std::string_view option, std::string_view text,
+                 std::optional<std::string>& target) {
+    if (text.empty())
+        return std::string(option) + ": der Dateiname fehlt (- steht für die Standardausgabe)";
+    target = std::string(text);
+    return {};
+}
+
+} // namespace
+
+// The user's text in German quotes, cut short so that a huge argument cannot flood
+// the terminal; the cut never splits a UTF-8 character.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t limit = 40;
+    if (text.size() <= limit)
+        return "„" + std::string(text) + "“";
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return "„" + std::string(text.substr(0, end)) + "…“";
+}
+
+ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
+    ParsedOptions parsed;
+    Options& options = parsed.options;
+    bool measuresGiven = false;
+    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+            return parsed;
+        }
+        if (argument == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (!argument.starts_with("--")) {
+            parsed.error = "unerwartetes Argument " + Quoted(argument) + " (siehe --help)";
+            break;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const bool known = name == "--runs" || name == "--max-generations" || name == "--seed" ||
+                           name == "--measure" || name == "--csv" || name == "--svg";
+        if (!known) {
+            parsed.error = "unbekannte Option " + Quoted(name) + " (siehe --help)";
+            break;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            parsed.error = std::string(name) + ": der Wert fehlt (siehe --help)";
+            break;
+        }
+        if (name == "--runs") {
+            parsed.error = BoundedInt(name, value, MaxRuns, options.runs);
+        } else if (name == "--max-generations") {
+            parsed.error = BoundedInt(name, value, MaxGenerationsLimit, options.maxGenerations);
+        } else if (name == "--seed") {
+            parsed.error = Seed(value, options.seed);
+        } else if (name == "--measure") {
+            parsed.error = Measures(value, !measuresGiven, options.measures);
+            measuresGiven = true;
+        } else if (name == "--csv") {
+            parsed.error = Path(name, value, options.csvPath);
+        } else {
+            parsed.error = Path(name, value, options.svgPath);
+        }
+    }
+    return parsed;
+}
+
+std::string UsageText() {
+    return R"(Aufruf: farbsuche-statistik [OPTIONEN]
+
+Vergleicht die drei Bewertungsmaße der Farbsuche über viele Suchen. Jede Suche
+läuft wie im Fenster: Start bei Mittelgrau, dann „Nächste Generation“, bis die
+Farbe genügend genau gefunden ist oder die Obergrenze an Generationen erreicht ist.
+
+Optionen:
+  --runs N             Suchen je Maß (Vorgabe 1000, erlaubt 1 bis 1000000)
+  --max-generations N  höchstens N Generationen je Suche
+                       (Vorgabe 1000, erlaubt 1 bis 1000000)
+  --seed S             Startwert, damit ein Lauf genau wiederholbar ist
+                       (0 bis 18446744073709551615; Vorgabe: aus der Uhr, wird ausgegeben)
+  --measure NAMEN      nur diese Maße, durch Kommas getrennt: summe, quadrate, produkt
+                       (Vorgabe: alle drei)
+  --csv DATEI          jede Suche als eine Zeile CSV in DATEI schreiben
+  --svg DATEI          eine Grafik der gefundenen Anteile je Generation als SVG schreiben
+  --help               diese Hilfe zeigen
+  --version            die Version zeigen
+
+DATEI „-“ steht für die Standardausgabe. Eine Datei wird ganz oder gar nicht
+geschrieben. Exit-Status: 0 bei Erfolg, 1 wenn das Schreiben scheitert,
+2 bei falschen Argumenten.
+)";
+}
+
+} // namespace farbsuche::statistik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "score_measure.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace farbsuche::statistik {
+
+inline constexpr int MaxRuns = 1'000'000;
+inline constexpr int MaxGenerationsLimit = 1'000'000;
+
+struct Options {
+    int runs = 1000;
+    int maxGenerations = 1000;
+    std::optional<std::uint64_t> seed; // none: taken from the clock
+    std::vector<ScoreMeasure> measures = {ScoreMeasure::SumOfDifferences,
+                                          ScoreMeasure::SumOfSquares,
+                                          ScoreMeasure::ProductOfDifferences};
+    std::optional<std::string> csvPath; // "-" is standard output
+    std::optional<std::string> svgPath;
+    bool help = false;
+    bool version = false;
+};
+
+// Either options or the one German line that says what is wrong with the arguments.
+struct ParsedOptions {
+    Options options;
+    std::string error;
+};
+
+// Reads the arguments after the program name. Accepts "--name value" and "--name=value".
+ParsedOptions ParseOptions(std::span<const std::string_view> arguments);
+
+// The user's text in German quotes for a message, cut short when it is long.
+std::string Quoted(std::string_view text);
+
+// The text of --help.
+std::string UsageText();
+
+} // namespace farbsuche::statistik

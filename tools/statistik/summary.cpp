@@ -1,0 +1,107 @@
+#include "summary.h"
+
+#include "measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace farbsuche::statistik {
+
+namespace {
+
+MeasureSummary SummariseOne(ScoreMeasure measure, std::span<const SearchOutcome> outcomes) {
+    MeasureSummary summary{measure};
+    std::vector<int> generations;
+    for (const SearchOutcome& outcome : outcomes) {
+        if (outcome.measure != measure)
+            continue;
+        ++summary.runs;
+        if (outcome.found)
+            generations.push_back(outcome.generations);
+    }
+    summary.found = static_cast<int>(generations.size());
+    if (generations.empty())
+        return summary;
+    std::sort(generations.begin(), generations.end());
+    const std::size_t n = generations.size();
+    summary.meanGenerations =
+        std::accumulate(generations.begin(), generations.end(), 0.0) / static_cast<double>(n);
+    summary.medianGenerations = (generations[(n - 1) / 2] + generations[n / 2]) / 2.0;
+    const auto rank = static_cast<std::size_t>(std::ceil(0.9 * static_cast<double>(n)));
+    summary.percentile90Generations = generations[rank - 1];
+    return summary;
+}
+
+bool IsWorse(const MeasureSummary& a, const MeasureSummary& b) {
+    if (a.FoundShare() != b.FoundShare())
+        return a.FoundShare() < b.FoundShare();
+    return a.meanGenerations > b.meanGenerations;
+}
+
+// A number with a decimal comma, as German readers expect.
+std::string Decimal(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
+}
+
+std::string Percent(double share) {
+    return Decimal(100.0 * share, 1) + " %";
+}
+
+// Pads text to width columns, counting characters rather than UTF-8 bytes.
+std::string Padded(const std::string& text, std::size_t width, bool right) {
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    const std::string padding(width > characters ? width - characters : 0, ' ');
+    return right ? padding + text : text + padding;
+}
+
+} // namespace
+
+std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
+                                      std::span<const SearchOutcome> outcomes) {
+    std::vector<MeasureSummary> summaries;
+    for (ScoreMeasure measure : measures)
+        summaries.push_back(SummariseOne(measure, outcomes));
+    std::stable_sort(summaries.begin(), summaries.end(), IsWorse);
+    return summaries;
+}
+
+std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations) {
+    const std::size_t widths[] = {19, 8, 9, 9, 9, 8, 6, 16};
+    const std::string headings[] = {"Maß",    "Suchen", "gefunden", "Anteil",
+                                    "Mittel", "Median", "90 %",     "nicht gefunden"};
+    std::string table;
+    for (std::size_t i = 0; i < std::size(headings); ++i)
+        table += Padded(headings[i], widths[i], i > 0);
+    table += "\n";
+    for (std::size_t row = 0; row < summaries.size(); ++row) {
+        const MeasureSummary& s = summaries[row];
+        const bool anyFound = s.found > 0;
+        const std::string cells[] = {
+            std::string(MeasureCaption(s.measure)),
+            std::to_string(s.runs),
+            std::to_string(s.found),
+            Percent(s.FoundShare()),
+            anyFound ? Decimal(s.meanGenerations, 1) : "–",
+            anyFound ? Decimal(s.medianGenerations, 1) : "–",
+            anyFound ? std::to_string(s.percentile90Generations) : "–",
+            Percent(1.0 - s.FoundShare()),
+        };
+        for (std::size_t i = 0; i < std::size(cells); ++i)
+            table += Padded(cells[i], widths[i], i > 0);
+        if (row == 0 && summaries.size() > 1)
+            table += "   ← schlechteste";
+        table += "\n";
+    }
+    table += "Generationen bis gefunden (nur gefundene Suchen), höchstens " +
+             std::to_string(maxGenerations) + " je Suche.\n";
+    return table;
+}
+
+} // namespace farbsuche::statistik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "experiment.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace farbsuche::statistik {
+
+// The figures of one measure over its runs. Generation figures count found
+// searches only and are 0 when none was found.
+struct MeasureSummary {
+    ScoreMeasure measure;
+    int runs = 0;
+    int found = 0;
+    double meanGenerations = 0;
+    double medianGenerations = 0;
+    int percentile90Generations = 0; // nearest rank: 90 % of found searches needed no more
+
+    double FoundShare() const { return runs == 0 ? 0.0 : static_cast<double>(found) / runs; }
+};
+
+// Summarises each measure's outcomes, worst measure first: the most searches left
+// unfound, then the most generations on average.
+std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
+                                      std::span<const SearchOutcome> outcomes);
+
+// The table for a person to read, German, with a mark at the worst measure.
+std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations);
+
+} // namespace farbsuche::statistik

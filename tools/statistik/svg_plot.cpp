@@ -1,0 +1,143 @@
+#include "svg_plot.h"
+
+#include "measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace farbsuche::statistik {
+
+namespace {
+
+constexpr double Width = 800, Height = 500;
+constexpr double Left = 80, Right = 560, Top = 50, Bottom = 430; // the plot area
+constexpr std::string_view LineColours[] = {"#1b9e77", "#d95f02", "#7570b3"};
+
+// The smallest of 1, 2, 5 times a power of ten that is at least value.
+int NiceCeiling(int value) {
+    for (int power = 1;; power *= 10) {
+        for (int factor : {1, 2, 5}) {
+            if (factor * power >= value)
+                return factor * power;
+        }
+    }
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string Decimal(double value) {
+    std::string text = Number(value);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// Generations run along a logarithmic axis from 1, so that quick and late finds both show.
+struct Axes {
+    int lastGeneration;
+    double X(double generation) const {
+        return Left + (Right - Left) * std::log10(generation) / std::log10(lastGeneration);
+    }
+    static double Y(double share) { return Bottom - (Bottom - Top) * share; }
+};
+
+std::string Text(double x, double y, std::string_view anchor, std::string_view content) {
+    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" +
+           std::string(anchor) + "\">" + std::string(content) + "</text>\n";
+}
+
+std::string Line(double x1, double y1, double x2, double y2) {
+    return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
+           "\" y2=\"" + Number(y2) + "\"/>\n";
+}
+
+std::string AxesAndGrid(const Axes& axes) {
+    std::string svg = "<g class=\"achsen\" stroke=\"#888\" stroke-width=\"1\">\n";
+    svg += Line(Left, Bottom, Right, Bottom) + Line(Left, Top, Left, Bottom);
+    for (int tick = 0; tick <= 4; ++tick)
+        svg += Line(Left, Axes::Y(tick / 4.0), Right, Axes::Y(tick / 4.0));
+    svg += "</g>\n<g class=\"beschriftung\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    for (int tick = 0; tick <= 4; ++tick)
+        svg += Text(Left - 8, Axes::Y(tick / 4.0) + 4, "end", std::to_string(tick * 25) + " %");
+    for (int generation = 1; generation <= axes.lastGeneration;
+         generation = NiceCeiling(generation + 1))
+        svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
+    svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation (logarithmisch)");
+    svg += "<text transform=\"translate(22 " + Number((Top + Bottom) / 2) +
+           ") rotate(-90)\" text-anchor=\"middle\">Anteil gefundener Suchen</text>\n";
+    svg += Text(Width / 2, 28, "middle", "Gefunden bis Generation g, je Maß");
+    return svg + "</g>\n";
+}
+
+// The share of runs found by each generation, drawn as steps.
+std::string FoundLine(const Axes& axes, std::span<const SearchOutcome> outcomes,
+                      ScoreMeasure measure, std::string_view colour, double& foundShare) {
+    std::vector<int> foundAt;
+    int runs = 0;
+    for (const SearchOutcome& o : outcomes) {
+        if (o.measure != measure)
+            continue;
+        ++runs;
+        if (o.found)
+            foundAt.push_back(o.generations);
+    }
+    std::sort(foundAt.begin(), foundAt.end());
+    foundShare = runs == 0 ? 0.0 : static_cast<double>(foundAt.size()) / runs;
+
+    std::string points = Number(axes.X(1)) + "," + Number(Axes::Y(0));
+    double shareBefore = 0;
+    for (std::size_t i = 0; i < foundAt.size(); ++i) {
+        const bool lastOfItsGeneration = i + 1 == foundAt.size() || foundAt[i + 1] != foundAt[i];
+        if (!lastOfItsGeneration)
+            continue;
+        const double x = axes.X(foundAt[i]);
+        const double shareAfter = static_cast<double>(i + 1) / runs;
+        points += " " + Number(x) + "," + Number(Axes::Y(shareBefore));
+        points += " " + Number(x) + "," + Number(Axes::Y(shareAfter));
+        shareBefore = shareAfter;
+    }
+    points += " " + Number(axes.X(axes.lastGeneration)) + "," + Number(Axes::Y(foundShare));
+    return "<polyline class=\"messung\" data-messung=\"" + std::string(MeasureName(measure)) +
+           "\" fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" +
+           points + "\"/>\n";
+}
+
+} // namespace
+
+std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
+                           std::span<const SearchOutcome> outcomes, int maxGenerations) {
+    int lastFound = 10;
+    for (const SearchOutcome& o : outcomes) {
+        if (o.found)
+            lastFound = std::max(lastFound, o.generations);
+    }
+    // The axis spans at least 1 to 2, so that a cap of one generation still has a width.
+    const Axes axes{std::max(2, std::min(NiceCeiling(lastFound), maxGenerations))};
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"500\" "
+                      "viewBox=\"0 0 800 500\">\n"
+                      "<title>Farbsuche: gefundene Farben je Generation</title>\n"
+                      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    svg += AxesAndGrid(axes);
+    std::string legend = "<g class=\"legende\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    for (std::size_t i = 0; i < measures.size(); ++i) {
+        const auto colour = LineColours[static_cast<int>(measures[i]) % std::size(LineColours)];
+        double foundShare = 0;
+        svg += FoundLine(axes, outcomes, measures[i], colour, foundShare);
+        const double y = Top + 20 + 40 * static_cast<double>(i);
+        legend += "<line x1=\"580\" y1=\"" + Number(y) + "\" x2=\"610\" y2=\"" + Number(y) +
+                  "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"3\"/>\n";
+        legend += Text(618, y + 4, "start", MeasureCaption(measures[i]));
+        legend += Text(618, y + 20, "start", Decimal(100 * foundShare) + " % gefunden");
+    }
+    return svg + legend + "</g>\n</svg>\n";
+}
+
+} // namespace farbsuche::statistik
