@@ -1,0 +1,92 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace farbsuche::statistik {
+namespace {
+
+ParsedOptions Parse(std::vector<std::string_view> arguments) {
+    return ParseOptions(arguments);
+}
+
+TEST(ParseOptions, DefaultsWithoutArguments) {
+    const ParsedOptions parsed = Parse({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.runs, 1000);
+    EXPECT_EQ(parsed.options.maxGenerations, 1000);
+    EXPECT_FALSE(parsed.options.seed);
+    EXPECT_EQ(parsed.options.measures.size(), 3u);
+    EXPECT_FALSE(parsed.options.csvPath);
+    EXPECT_FALSE(parsed.options.svgPath);
+}
+
+TEST(ParseOptions, ValuesFollowAsTheNextArgumentOrAfterAnEqualsSign) {
+    const ParsedOptions parsed =
+        Parse({"--runs", "5", "--max-generations=1000000", "--seed=18446744073709551615",
+               "--measure", "produkt,summe", "--measure=produkt", "--csv", "-", "--svg=a b.svg"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.runs, 5);
+    EXPECT_EQ(parsed.options.maxGenerations, 1000000);
+    EXPECT_EQ(parsed.options.seed, 18446744073709551615ULL);
+    EXPECT_EQ(parsed.options.measures,
+              (std::vector{ScoreMeasure::ProductOfDifferences, ScoreMeasure::SumOfDifferences}));
+    EXPECT_EQ(parsed.options.csvPath, "-");
+    EXPECT_EQ(parsed.options.svgPath, "a b.svg");
+}
+
+TEST(ParseOptions, HelpWinsOverEverythingAfterIt) {
+    EXPECT_TRUE(Parse({"--help", "--runs", "zero"}).options.help);
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+struct BadCase {
+    std::vector<std::string_view> arguments;
+    const char* message;
+};
+
+TEST(ParseOptions, BadArgumentsGetOneMessageNamingTheOptionAndWhatIsAllowed) {
+    const std::string huge(100000, 'x');
+    const BadCase cases[] = {
+        {{"--runs", "abc"}, "--runs: „abc“ ist keine ganze Zahl (erlaubt: 1 bis 1000000)"},
+        {{"--runs=0"}, "--runs: „0“ liegt außerhalb der Grenzen (erlaubt: 1 bis 1000000)"},
+        {{"--runs", "-5"}, "--runs: „-5“ liegt außerhalb der Grenzen (erlaubt: 1 bis 1000000)"},
+        {{"--runs", "1000001"}, "--runs: „1000001“ liegt außerhalb der Grenzen"},
+        {{"--runs", "99999999999999999999999"},
+         "--runs: „99999999999999999999999“ ist keine ganze Zahl"},
+        {{"--runs", "12x"}, "--runs: „12x“ ist keine ganze Zahl"},
+        {{"--runs", ""}, "--runs: „“ ist keine ganze Zahl"},
+        {{"--max-generations", "0"}, "--max-generations: „0“ liegt außerhalb der Grenzen"},
+        {{"--seed", "-1"},
+         "--seed: „-1“ ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)"},
+        {{"--seed", "18446744073709551616"}, "--seed: „18446744073709551616“ ist keine ganze Zahl"},
+        {{"--measure", "summe,würfel"},
+         "--measure: unbekanntes Maß „würfel“ (erlaubt: summe, quadrate, produkt)"},
+        {{"--measure", "summe,"}, "--measure: unbekanntes Maß „“"},
+        {{"--runs"}, "--runs: der Wert fehlt"},
+        {{"--csv"}, "--csv: der Wert fehlt"},
+        {{"--svg="}, "--svg: der Dateiname fehlt"},
+        {{"--rnus", "5"}, "unbekannte Option „--rnus“ (siehe --help)"},
+        {{"-r"}, "unerwartetes Argument „-r“"},
+        {{"runs"}, "unerwartetes Argument „runs“"},
+        {{"--runs", huge},
+         "--runs: „xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…“ ist keine ganze Zahl"},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions parsed = Parse(c.arguments);
+        EXPECT_TRUE(parsed.error.starts_with(c.message))
+            << "got: " << parsed.error << "\nwanted: " << c.message;
+        EXPECT_LT(parsed.error.size(), 200u);
+    }
+}
+
+TEST(Quoted, CutsLongTextWithoutSplittingACharacter) {
+    EXPECT_EQ(Quoted("abc"), "„abc“");
+    const std::string text = std::string(39, 'a') + "ü" + "rest";
+    EXPECT_EQ(Quoted(text), "„" + std::string(39, 'a') + "…“");
+}
+
+} // namespace
+} // namespace farbsuche::statistik
