@@ -25,4 +25,8 @@ QString ColourText(RgbTriple c) {
         QStringLiteral(" / "));
 }
 
+QString ColourDescription(RgbTriple c) {
+    return QStringLiteral("Rot %1, Grün %2, Blau %3").arg(c.Red).arg(c.Green).arg(c.Blue);
+}
+
 } // namespace farbsuche

@@ -14,4 +14,7 @@ QColor PanelColour(RgbTriple c);
 // and its digits, joined by " / ". Mid-grey reads " 128 /  128 /  128".
 QString ColourText(RgbTriple c);
 
+// The channels of c in words, for assistive tools: "Rot 128, Grün 128, Blau 128".
+QString ColourDescription(RgbTriple c);
+
 } // namespace farbsuche

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +56,8 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent) {
     }
     }
     control->setObjectName(QString::fromLatin1(layout.name));
+    control->setAccessibleName(
+        QString::fromUtf8(layout.accessibleName ? layout.accessibleName : layout.caption));
     control->setGeometry(TwipsToPixels(layout.place));
     if (auto* frame = qobject_cast<QFrame*>(control); frame && layout.border)
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -73,10 +76,15 @@ double TimeOfDay() {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
     setFont(CaptionFont(WindowPointSize));
     setFixedSize(TwipsToPixels(ClientArea).size());
     CreateControls();
     Option1->setChecked(true);
+    // Tab enters the option group at its checked button, and arrow keys move within
+    // it; Qt keeps this up once a button of the group has had the focus.
+    for (QRadioButton* option : {Option2, Option3})
+        option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Option1);
@@ -138,10 +146,10 @@ void Form1::ShowTarget() {
 // Shows the parent, breeds the next offspring under the chosen measure and shows
 // them, then switches between the searching and the found face.
 void Form1::Darstellen() {
-    SetBackground(Picture1[0], PanelColour(search_.Member(0)));
+    ShowMember(0);
     search_.Breed(SelectedMeasure());
     for (int k = 1; k < ColourSearch::MemberCount; ++k)
-        SetBackground(Picture1[k], PanelColour(search_.Member(k)));
+        ShowMember(k);
     Label4->setText(ColourText(search_.Member(0)));
 
     const bool found = search_.IsFound();
@@ -151,6 +159,12 @@ void Form1::Darstellen() {
          std::initializer_list<QWidget*>{Command3, Picture1[6], Picture1[7], Picture1[8]})
         control->setVisible(!found);
     Label7->setText(QString::number(search_.Generation()));
+}
+
+// Paints panel k in the colour of member k and tells assistive tools its channels.
+void Form1::ShowMember(int k) {
+    SetBackground(Picture1[k], PanelColour(search_.Member(k)));
+    Picture1[k]->setAccessibleDescription(ColourDescription(search_.Member(k)));
 }
 
 ScoreMeasure Form1::SelectedMeasure() const {

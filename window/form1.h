@@ -32,6 +32,7 @@ private:
     void NextGeneration();
     void ShowTarget();
     void Darstellen();
+    void ShowMember(int k);
     ScoreMeasure SelectedMeasure() const;
 
     ColourSearch search_;

@@ -34,6 +34,7 @@ struct ControlLayout {
     TwipsRect place;
     bool border; // a single-line border
     Ground ground;
+    const char* accessibleName; // what assistive tools call it; nullptr: the caption
 };
 
 inline constexpr char WindowTitle[] = "Suche die schlechteste STRATEGIE !";
@@ -45,28 +46,28 @@ inline constexpr double OptionPointSize = 12.0;
 // The controls in the order the window creates them; later ones lie on top.
 inline constexpr std::array<ControlLayout, 22> Form1Controls = {{
     // clang-format off
-    {"Option3",     ControlKind::OptionButton, "Min: dr * dg * db",  {5640, 4080, 2292, 372}, false, Ground::ButtonFace},
-    {"Option2",     ControlKind::OptionButton, "Min: dr²+dg²+db²",   {2880, 4080, 2052, 372}, false, Ground::ButtonFace},
-    {"Option1",     ControlKind::OptionButton, "Min: dr+dg+db",      {480, 4080, 2052, 372},  false, Ground::ButtonFace},
-    {"Command3",    ControlKind::PushButton,   "Nächste Generation", {2400, 4920, 3972, 612}, false, Ground::ButtonFace},
-    {"Command2",    ControlKind::PushButton,   "Quit",               {6360, 4920, 1932, 492}, false, Ground::ButtonFace},
-    {"Command1",    ControlKind::PushButton,   "Neustart",           {480, 4920, 1932, 492},  false, Ground::ButtonFace},
-    {"Picture1(3)", ControlKind::ColourPanel,  "",                   {6360, 600, 972, 852},   false, Ground::ButtonFace},
-    {"Picture1(2)", ControlKind::ColourPanel,  "",                   {5160, 600, 972, 852},   false, Ground::ButtonFace},
-    {"Picture1(1)", ControlKind::ColourPanel,  "",                   {3960, 600, 972, 852},   false, Ground::ButtonFace},
-    {"Picture1(0)", ControlKind::ColourPanel,  "",                   {5160, 1680, 972, 852},  true,  Ground::ButtonFace},
-    {"Picture1(4)", ControlKind::ColourPanel,  "",                   {3960, 1680, 972, 852},  false, Ground::ButtonFace},
-    {"Picture1(5)", ControlKind::ColourPanel,  "",                   {6360, 1680, 972, 852},  false, Ground::ButtonFace},
-    {"Picture1(6)", ControlKind::ColourPanel,  "",                   {3960, 2760, 972, 852},  false, Ground::ButtonFace},
-    {"Picture1(7)", ControlKind::ColourPanel,  "",                   {5160, 2760, 972, 852},  false, Ground::ButtonFace},
-    {"Picture1(8)", ControlKind::ColourPanel,  "",                   {6360, 2760, 972, 852},  false, Ground::ButtonFace},
-    {"Label5",      ControlKind::Label,        "Die Farbe ist genügend genau gefunden", {4200, 2760, 3252, 852}, true, Ground::WindowBackground},
-    {"Label7",      ControlKind::Label,        "",                   {2280, 3240, 612, 492},  true,  Ground::WindowBackground},
-    {"Label6",      ControlKind::Label,        "Generation:",        {600, 3240, 1572, 372},  false, Ground::ButtonFace},
-    {"Label4",      ControlKind::Label,        "",                   {600, 2160, 2292, 492},  true,  Ground::WindowBackground},
-    {"Label1",      ControlKind::Label,        "Mittelfarbe RGB",    {600, 1680, 2292, 492},  false, Ground::ButtonFace},
-    {"Label3",      ControlKind::Label,        " ",                  {600, 840, 2292, 492},   true,  Ground::WindowBackground},
-    {"Label2",      ControlKind::Label,        "Hintergrund RGB",    {600, 360, 2292, 372},   false, Ground::ButtonFace},
+    {"Option3",     ControlKind::OptionButton, "Min: dr * dg * db",  {5640, 4080, 2292, 372}, false, Ground::ButtonFace, nullptr},
+    {"Option2",     ControlKind::OptionButton, "Min: dr²+dg²+db²",   {2880, 4080, 2052, 372}, false, Ground::ButtonFace, nullptr},
+    {"Option1",     ControlKind::OptionButton, "Min: dr+dg+db",      {480, 4080, 2052, 372},  false, Ground::ButtonFace, nullptr},
+    {"Command3",    ControlKind::PushButton,   "Nächste Generation", {2400, 4920, 3972, 612}, false, Ground::ButtonFace, nullptr},
+    {"Command2",    ControlKind::PushButton,   "Quit",               {6360, 4920, 1932, 492}, false, Ground::ButtonFace, nullptr},
+    {"Command1",    ControlKind::PushButton,   "Neustart",           {480, 4920, 1932, 492},  false, Ground::ButtonFace, nullptr},
+    {"Picture1(3)", ControlKind::ColourPanel,  "",                   {6360, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 3"},
+    {"Picture1(2)", ControlKind::ColourPanel,  "",                   {5160, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 2"},
+    {"Picture1(1)", ControlKind::ColourPanel,  "",                   {3960, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 1"},
+    {"Picture1(0)", ControlKind::ColourPanel,  "",                   {5160, 1680, 972, 852},  true,  Ground::ButtonFace, "Elternfarbe"},
+    {"Picture1(4)", ControlKind::ColourPanel,  "",                   {3960, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 4"},
+    {"Picture1(5)", ControlKind::ColourPanel,  "",                   {6360, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 5"},
+    {"Picture1(6)", ControlKind::ColourPanel,  "",                   {3960, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 6"},
+    {"Picture1(7)", ControlKind::ColourPanel,  "",                   {5160, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 7"},
+    {"Picture1(8)", ControlKind::ColourPanel,  "",                   {6360, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 8"},
+    {"Label5",      ControlKind::Label,        "Die Farbe ist genügend genau gefunden", {4200, 2760, 3252, 852}, true, Ground::WindowBackground, nullptr},
+    {"Label7",      ControlKind::Label,        "",                   {2280, 3240, 612, 492},  true,  Ground::WindowBackground, "Generation"},
+    {"Label6",      ControlKind::Label,        "Generation:",        {600, 3240, 1572, 372},  false, Ground::ButtonFace, nullptr},
+    {"Label4",      ControlKind::Label,        "",                   {600, 2160, 2292, 492},  true,  Ground::WindowBackground, "Mittelfarbe RGB"},
+    {"Label1",      ControlKind::Label,        "Mittelfarbe RGB",    {600, 1680, 2292, 492},  false, Ground::ButtonFace, nullptr},
+    {"Label3",      ControlKind::Label,        " ",                  {600, 840, 2292, 492},   true,  Ground::WindowBackground, "Hintergrund RGB"},
+    {"Label2",      ControlKind::Label,        "Hintergrund RGB",    {600, 360, 2292, 372},   false, Ground::ButtonFace, nullptr},
     // clang-format on
 }};
 

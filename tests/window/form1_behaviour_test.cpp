@@ -14,6 +14,7 @@ namespace {
 
 using testing::Click;
 using testing::Find;
+using testing::PaintedAt;
 using testing::Panel;
 using testing::PressUntilFound;
 using testing::ShownForm;
@@ -105,7 +106,7 @@ TEST_F(Form1Behaviour, TheFoundFaceOffersRestartAndQuitInPlaceOfTheBottomRow) {
     // The message is painted where the bottom row was.
     const QColor label5 = Background(Find<QLabel>(form, "Label5"));
     const QImage picture = form.grab().toImage();
-    EXPECT_EQ(picture.pixelColor(Panel(form, 7)->geometry().center()), label5);
+    EXPECT_EQ(PaintedAt(form, picture, Panel(form, 7)->geometry().center()), label5);
 }
 
 TEST_F(Form1Behaviour, RestartBeginsAFreshSearch) {
@@ -127,13 +128,13 @@ TEST_F(Form1Behaviour, WhatIsPaintedIsTheSearchsColours) {
     Click(form, "Command3");
     const QImage picture = form.grab().toImage();
     const ColourSearch& search = form.Search();
-    EXPECT_EQ(picture.pixelColor(2, 2), PanelColour(search.Target()));
+    EXPECT_EQ(PaintedAt(form, picture, {2, 2}), PanelColour(search.Target()));
     for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        EXPECT_EQ(picture.pixelColor(Panel(form, k)->geometry().center()),
+        EXPECT_EQ(PaintedAt(form, picture, Panel(form, k)->geometry().center()),
                   PanelColour(search.Member(k)))
             << "panel " << k;
     // The parent's border is drawn in the text colour.
-    EXPECT_EQ(picture.pixelColor(Panel(form, 0)->geometry().topLeft() + QPoint(20, 0)),
+    EXPECT_EQ(PaintedAt(form, picture, Panel(form, 0)->geometry().topLeft() + QPoint(20, 0)),
               QApplication::palette().color(QPalette::WindowText));
 }
 

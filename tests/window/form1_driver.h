@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +46,14 @@ inline void PressUntilFound(Form1& form, int limit = 5000) {
     for (int press = 0; press < limit && !form.Search().IsFound(); ++press)
         Click(form, QStringLiteral("Command3"));
     ASSERT_TRUE(form.Search().IsFound());
+}
+
+// The colour that image, grabbed from form, shows at a point given in the form's
+// own coordinates, whatever the screen's scale.
+inline QColor PaintedAt(const Form1& form, const QImage& image, QPoint point) {
+    const double scale = form.devicePixelRatioF();
+    return image.pixelColor(static_cast<int>(point.x() * scale),
+                            static_cast<int>(point.y() * scale));
 }
 
 // A shown, exposed window, as a person sees it.

@@ -1,0 +1,136 @@
+#include "colour_display.h"
+#include "form1_driver.h"
+#include "form1_layout.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace farbsuche {
+namespace {
+
+using testing::Click;
+using testing::Find;
+using testing::Panel;
+using testing::PressUntilFound;
+
+QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+// A window that is shown and has the keyboard.
+class ActiveForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    // Presses key where the keyboard focus is.
+    void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    QString Focused() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    Form1 form;
+};
+
+using Form1Access = ActiveForm;
+
+TEST_F(Form1Access, EveryControlHasAnAccessibleName) {
+    for (const ControlLayout& row : Form1Controls) {
+        auto* control = Find<QWidget>(form, QString::fromLatin1(row.name));
+        const QString name = AccessibleText(control, QAccessible::Name);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << row.name;
+        if (*row.caption != '\0' && *row.caption != ' ') {
+            EXPECT_EQ(name, QString::fromUtf8(row.caption)) << row.name;
+        }
+    }
+    const std::pair<const char*, const char*> named[] = {
+        {"Label3", "Hintergrund RGB"},  {"Label4", "Mittelfarbe RGB"},
+        {"Label7", "Generation"},       {"Picture1(0)", "Elternfarbe"},
+        {"Picture1(1)", "Nachkomme 1"}, {"Picture1(8)", "Nachkomme 8"},
+    };
+    for (const auto& [control, name] : named)
+        EXPECT_EQ(AccessibleText(Find<QWidget>(form, control), QAccessible::Name), name) << control;
+}
+
+TEST_F(Form1Access, PanelsDescribeTheirCurrentChannels) {
+    for (int press = 0; press < 3; ++press) {
+        for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+            EXPECT_EQ(AccessibleText(Panel(form, k), QAccessible::Description),
+                      ColourDescription(form.Search().Member(k)))
+                << "panel " << k << " after press " << press;
+        }
+        Click(form, "Command3");
+    }
+    EXPECT_EQ(ColourDescription({256, 0, 17}), QStringLiteral("Rot 256, Grün 0, Blau 17"));
+}
+
+TEST_F(Form1Access, TabVisitsTheVisibleButtonsThenTheOptionGroup) {
+    QStringList visited{Focused()};
+    for (int step = 0; step < 4; ++step) {
+        Press(Qt::Key_Tab);
+        visited << Focused();
+    }
+    // Searching: "Neustart" and "Quit" are hidden, so Tab cycles between the
+    // button and the selected option.
+    EXPECT_EQ(visited, (QStringList{"Command3", "Option1", "Command3", "Option1", "Command3"}));
+
+    PressUntilFound(form);
+    Find<QWidget>(form, "Command1")->setFocus();
+    visited = QStringList{Focused()};
+    for (int step = 0; step < 3; ++step) {
+        Press(Qt::Key_Tab);
+        visited << Focused();
+    }
+    EXPECT_EQ(visited, (QStringList{"Command1", "Command2", "Option1", "Command1"}));
+}
+
+TEST_F(Form1Access, SpacePressesTheFocusedButton) {
+    Find<QWidget>(form, "Command3")->setFocus();
+    const int before = form.Search().Generation();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(form.Search().Generation(), before + 1);
+
+    PressUntilFound(form);
+    Find<QWidget>(form, "Command1")->setFocus();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(form.Search().Generation(), 1);
+}
+
+TEST_F(Form1Access, SpaceOnQuitEndsTheEventLoop) {
+    QTimer::singleShot(0, &form, [this] {
+        PressUntilFound(form);
+        Find<QWidget>(form, "Command2")->setFocus();
+        Press(Qt::Key_Space);
+    });
+    QTimer failSafe;
+    failSafe.callOnTimeout([] { QCoreApplication::exit(1); });
+    failSafe.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(Form1Access, ArrowKeysMoveTheChoiceWithinTheOptionGroup) {
+    Find<QWidget>(form, "Option1")->setFocus();
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(Find<QRadioButton>(form, "Option2")->isChecked());
+    EXPECT_EQ(Focused(), "Option2");
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(Find<QRadioButton>(form, "Option3")->isChecked());
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    EXPECT_TRUE(Find<QRadioButton>(form, "Option1")->isChecked());
+}
+
+TEST_F(Form1Access, TheWindowCarriesTheProgramIcon) {
+    EXPECT_FALSE(form.windowIcon().pixmap(32, 32).isNull()) << "SVG icon support is missing";
+}
+
+} // namespace
+} // namespace farbsuche
