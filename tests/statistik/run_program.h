@@ -13,7 +13,10 @@ struct ProgramResult {
 };
 
 // Runs program with arguments, standard input closed, and collects its output.
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+// A fileSizeLimit above 0 caps, in bytes, every file the program writes, as
+// "ulimit -f" does, with SIGXFSZ ignored so that writes past it fail instead.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         long fileSizeLimit = 0);
 
 // A fresh, empty folder that is removed again with this object.
 class TemporaryFolder {

@@ -1,4 +1,5 @@
 #include "colour_display.h"
+#include "form1_consistency.h"
 #include "form1_driver.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ using testing::PaintedAt;
 using testing::Panel;
 using testing::PressUntilFound;
 using testing::ShownForm;
+using testing::WhatDisagrees;
 
 QColor Background(const QWidget* widget) {
     return widget->palette().color(QPalette::Window);
@@ -27,34 +29,11 @@ bool Shown(const Form1& form, const char* name) {
     return Find<QWidget>(form, QString::fromLatin1(name))->isVisible();
 }
 
-// Checks that the window shows its search: colours, texts and the face.
-void ExpectShowsItsSearch(const Form1& form) {
-    const ColourSearch& search = form.Search();
-    const QColor target = PanelColour(search.Target());
-    EXPECT_EQ(Background(&form), target);
-    for (const char* name : {"Label1", "Label2", "Label6"})
-        EXPECT_EQ(Background(Find<QLabel>(form, name)), target) << name;
-    EXPECT_EQ(Find<QLabel>(form, "Label3")->text(), ColourText(search.Target()));
-    EXPECT_EQ(Find<QLabel>(form, "Label4")->text(), ColourText(search.Member(0)));
-    EXPECT_EQ(Find<QLabel>(form, "Label7")->text(), QString::number(search.Generation()));
-    for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        EXPECT_EQ(Background(Panel(form, k)), PanelColour(search.Member(k))) << "panel " << k;
-
-    const bool found = search.IsFound();
-    for (const char* name : {"Label5", "Command1", "Command2"})
-        EXPECT_EQ(Shown(form, name), found) << name;
-    for (const char* name : {"Command3", "Picture1(6)", "Picture1(7)", "Picture1(8)"})
-        EXPECT_EQ(Shown(form, name), !found) << name;
-    for (const char* name : {"Picture1(0)", "Picture1(1)", "Picture1(5)", "Label3", "Label4",
-                             "Label7", "Option1", "Option2", "Option3"})
-        EXPECT_TRUE(Shown(form, name)) << name;
-}
-
 void ExpectFreshSearch(const Form1& form) {
     EXPECT_EQ(Find<QLabel>(form, "Label7")->text(), QStringLiteral("1"));
     EXPECT_EQ(Find<QLabel>(form, "Label4")->text(), QStringLiteral(" 128 /  128 /  128"));
     EXPECT_EQ(Background(Panel(form, 0)), QColor(128, 128, 128));
-    ExpectShowsItsSearch(form);
+    EXPECT_EQ(WhatDisagrees(form), "");
 }
 
 using Form1Behaviour = ShownForm;
@@ -93,13 +72,13 @@ TEST_F(Form1Behaviour, NextGenerationSelectsByTheOldScoresAndBreedsUnderTheNewMe
         for (int k = 0; k < ColourSearch::MemberCount; ++k)
             ASSERT_EQ(form.Search().Member(k), model.Member(k))
                 << "press " << press << " member " << k;
-        ExpectShowsItsSearch(form);
+        ASSERT_EQ(WhatDisagrees(form), "");
     }
 }
 
 TEST_F(Form1Behaviour, TheFoundFaceOffersRestartAndQuitInPlaceOfTheBottomRow) {
     PressUntilFound(form);
-    ExpectShowsItsSearch(form);
+    EXPECT_EQ(WhatDisagrees(form), "");
     EXPECT_TRUE(Shown(form, "Label5"));
     EXPECT_FALSE(Shown(form, "Command3"));
 
