@@ -28,6 +28,9 @@ protected:
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        foundAtOpening = form.Search().IsFound();
+        focusAtOpening = Focused();
+        testing::RestartUntilSearching(form);
     }
 
     // Presses key where the keyboard focus is.
@@ -38,6 +41,8 @@ protected:
     }
 
     Form1 form;
+    bool foundAtOpening = false;
+    QString focusAtOpening;
 };
 
 using Form1Access = ActiveForm;
@@ -72,7 +77,12 @@ TEST_F(Form1Access, PanelsDescribeTheirCurrentChannels) {
     EXPECT_EQ(ColourDescription({256, 0, 17}), QStringLiteral("Rot 256, Grün 0, Blau 17"));
 }
 
+TEST_F(Form1Access, TheFirstFocusIsOnTheMainButtonOfTheFace) {
+    EXPECT_EQ(focusAtOpening, foundAtOpening ? "Command1" : "Command3");
+}
+
 TEST_F(Form1Access, TabVisitsTheVisibleButtonsThenTheOptionGroup) {
+    Find<QWidget>(form, "Command3")->setFocus();
     QStringList visited{Focused()};
     for (int step = 0; step < 4; ++step) {
         Press(Qt::Key_Tab);

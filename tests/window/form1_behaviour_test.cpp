@@ -43,7 +43,6 @@ TEST_F(Form1Behaviour, OpensOnTheFirstGenerationOfAFreshSearch) {
 }
 
 TEST_F(Form1Behaviour, WhileSearchingOnlyNextGenerationIsOffered) {
-    ASSERT_FALSE(form.Search().IsFound()) << "a target this close to grey is too rare to plan for";
     EXPECT_TRUE(Shown(form, "Command3"));
     EXPECT_FALSE(Shown(form, "Command1"));
     EXPECT_FALSE(Shown(form, "Command2"));
@@ -108,10 +107,13 @@ TEST_F(Form1Behaviour, WhatIsPaintedIsTheSearchsColours) {
     const QImage picture = form.grab().toImage();
     const ColourSearch& search = form.Search();
     EXPECT_EQ(PaintedAt(form, picture, {2, 2}), PanelColour(search.Target()));
-    for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        EXPECT_EQ(PaintedAt(form, picture, Panel(form, k)->geometry().center()),
-                  PanelColour(search.Member(k)))
-            << "panel " << k;
+    for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+        if (Panel(form, k)->isVisible()) { // the found face hides the bottom row
+            EXPECT_EQ(PaintedAt(form, picture, Panel(form, k)->geometry().center()),
+                      PanelColour(search.Member(k)))
+                << "panel " << k;
+        }
+    }
     // The parent's border is drawn in the text colour.
     EXPECT_EQ(PaintedAt(form, picture, Panel(form, 0)->geometry().topLeft() + QPoint(20, 0)),
               QApplication::palette().color(QPalette::WindowText));

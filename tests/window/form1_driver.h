@@ -56,12 +56,21 @@ inline QColor PaintedAt(const Form1& form, const QImage& image, QPoint point) {
                             static_cast<int>(point.y() * scale));
 }
 
-// A shown, exposed window, as a person sees it.
+// Presses "Neustart" until the window is searching; a target close enough to
+// mid-grey is found at once, about once in a thousand starts.
+inline void RestartUntilSearching(Form1& form) {
+    for (int restart = 0; restart < 100 && form.Search().IsFound(); ++restart)
+        Click(form, QStringLiteral("Command1"));
+    ASSERT_FALSE(form.Search().IsFound());
+}
+
+// A shown, exposed window that is searching, as a person usually first sees it.
 class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        RestartUntilSearching(form);
     }
 
     Form1 form;

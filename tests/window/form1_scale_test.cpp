@@ -36,6 +36,8 @@ TEST_F(HighDpi, TheWholeWindowScalesEvenly) {
     EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3), background);
 
     for (int k = 1; k < ColourSearch::MemberCount; ++k) {
+        if (!Panel(form, k)->isVisible())
+            continue; // the found face hides the bottom row
         SCOPED_TRACE(::testing::Message() << "panel " << k << " at scale " << scale);
         const QRect place = Panel(form, k)->geometry();
         const QColor colour = PanelColour(form.Search().Member(k));
