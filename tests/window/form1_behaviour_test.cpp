@@ -13,6 +13,7 @@
 namespace farbsuche {
 namespace {
 
+using testing::Background;
 using testing::Click;
 using testing::Find;
 using testing::PaintedAt;
@@ -20,10 +21,6 @@ using testing::Panel;
 using testing::PressUntilFound;
 using testing::ShownForm;
 using testing::WhatDisagrees;
-
-QColor Background(const QWidget* widget) {
-    return widget->palette().color(QPalette::Window);
-}
 
 bool Shown(const Form1& form, const char* name) {
     return Find<QWidget>(form, QString::fromLatin1(name))->isVisible();

@@ -1,6 +1,7 @@
 #include "form1_consistency.h"
 
 #include "colour_display.h"
+#include "form1_driver.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -8,10 +9,6 @@
 namespace farbsuche::testing {
 
 namespace {
-
-QColor Background(const QWidget* widget) {
-    return widget->palette().color(QPalette::Window);
-}
 
 const QWidget* Control(const Form1& form, const QString& name) {
     return form.findChild<const QWidget*>(name);

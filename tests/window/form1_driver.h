@@ -27,6 +27,11 @@ template <class Control> Control* Find(const Form1& form, const QString& name) {
     return control;
 }
 
+// The colour a control fills its background with.
+inline QColor Background(const QWidget* widget) {
+    return widget->palette().color(QPalette::Window);
+}
+
 inline QFrame* Panel(const Form1& form, int k) {
     return Find<QFrame>(form, QStringLiteral("Picture1(%1)").arg(k));
 }

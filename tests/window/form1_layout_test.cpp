@@ -12,12 +12,9 @@
 namespace farbsuche {
 namespace {
 
+using testing::Background;
 using testing::Find;
 using testing::Panel;
-
-QColor Background(const QWidget* widget) {
-    return widget->palette().color(QPalette::Window);
-}
 
 QColor SystemColour(QPalette::ColorRole role) {
     return QApplication::palette().color(role);

@@ -12,19 +12,11 @@ namespace farbsuche::statistik {
 namespace {
 
 MeasureSummary SummariseOne(ScoreMeasure measure, std::span<const SearchOutcome> outcomes) {
-    MeasureSummary summary{measure};
-    std::vector<int> generations;
-    for (const SearchOutcome& outcome : outcomes) {
-        if (outcome.measure != measure)
-            continue;
-        ++summary.runs;
-        if (outcome.found)
-            generations.push_back(outcome.generations);
-    }
-    summary.found = static_cast<int>(generations.size());
+    const FoundGenerations found = FoundGenerationsOf(measure, outcomes);
+    const std::vector<int>& generations = found.generations;
+    MeasureSummary summary{measure, found.runs, static_cast<int>(generations.size())};
     if (generations.empty())
         return summary;
-    std::sort(generations.begin(), generations.end());
     const std::size_t n = generations.size();
     summary.meanGenerations =
         std::accumulate(generations.begin(), generations.end(), 0.0) / static_cast<double>(n);
@@ -40,17 +32,8 @@ bool IsWorse(const MeasureSummary& a, const MeasureSummary& b) {
     return a.meanGenerations > b.meanGenerations;
 }
 
-// A number with a decimal comma, as German readers expect.
-std::string Decimal(double value, int digits) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    std::string result = text;
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
-}
-
 std::string Percent(double share) {
-    return Decimal(100.0 * share, 1) + " %";
+    return GermanDecimal(100.0 * share, 1) + " %";
 }
 
 // Pads text to width columns, counting characters rather than UTF-8 bytes.
@@ -62,6 +45,27 @@ std::string Padded(const std::string& text, std::size_t width, bool right) {
 }
 
 } // namespace
+
+FoundGenerations FoundGenerationsOf(ScoreMeasure measure, std::span<const SearchOutcome> outcomes) {
+    FoundGenerations found;
+    for (const SearchOutcome& outcome : outcomes) {
+        if (outcome.measure != measure)
+            continue;
+        ++found.runs;
+        if (outcome.found)
+            found.generations.push_back(outcome.generations);
+    }
+    std::sort(found.generations.begin(), found.generations.end());
+    return found;
+}
+
+std::string GermanDecimal(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
+}
 
 std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
                                       std::span<const SearchOutcome> outcomes) {
@@ -88,8 +92,8 @@ std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenera
             std::to_string(s.runs),
             std::to_string(s.found),
             Percent(s.FoundShare()),
-            anyFound ? Decimal(s.meanGenerations, 1) : "–",
-            anyFound ? Decimal(s.medianGenerations, 1) : "–",
+            anyFound ? GermanDecimal(s.meanGenerations, 1) : "–",
+            anyFound ? GermanDecimal(s.medianGenerations, 1) : "–",
             anyFound ? std::to_string(s.percentile90Generations) : "–",
             Percent(1.0 - s.FoundShare()),
         };

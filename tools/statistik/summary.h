@@ -21,6 +21,18 @@ struct MeasureSummary {
     double FoundShare() const { return runs == 0 ? 0.0 : static_cast<double>(found) / runs; }
 };
 
+// The generations at which a measure's searches were first found, in ascending
+// order, and how many of its searches ran.
+struct FoundGenerations {
+    int runs = 0;
+    std::vector<int> generations;
+};
+
+FoundGenerations FoundGenerationsOf(ScoreMeasure measure, std::span<const SearchOutcome> outcomes);
+
+// A number with digits after a decimal comma, as German readers expect.
+std::string GermanDecimal(double value, int digits);
+
 // Summarises each measure's outcomes, worst measure first: the most searches left
 // unfound, then the most generations on average.
 std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,

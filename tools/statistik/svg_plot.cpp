@@ -1,6 +1,7 @@
 #include "svg_plot.h"
 
 #include "measures.h"
+#include "summary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,6 @@ int NiceCeiling(int value) {
 std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-std::string Decimal(double value) {
-    std::string text = Number(value);
-    std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 
@@ -78,16 +73,9 @@ std::string AxesAndGrid(const Axes& axes) {
 // The share of runs found by each generation, drawn as steps.
 std::string FoundLine(const Axes& axes, std::span<const SearchOutcome> outcomes,
                       ScoreMeasure measure, std::string_view colour, double& foundShare) {
-    std::vector<int> foundAt;
-    int runs = 0;
-    for (const SearchOutcome& o : outcomes) {
-        if (o.measure != measure)
-            continue;
-        ++runs;
-        if (o.found)
-            foundAt.push_back(o.generations);
-    }
-    std::sort(foundAt.begin(), foundAt.end());
+    const FoundGenerations found = FoundGenerationsOf(measure, outcomes);
+    const std::vector<int>& foundAt = found.generations;
+    const int runs = found.runs;
     foundShare = runs == 0 ? 0.0 : static_cast<double>(foundAt.size()) / runs;
 
     std::string points = Number(axes.X(1)) + "," + Number(Axes::Y(0));
@@ -135,7 +123,7 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
         legend += "<line x1=\"580\" y1=\"" + Number(y) + "\" x2=\"610\" y2=\"" + Number(y) +
                   "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"3\"/>\n";
         legend += Text(618, y + 4, "start", MeasureCaption(measures[i]));
-        legend += Text(618, y + 20, "start", Decimal(100 * foundShare) + " % gefunden");
+        legend += Text(618, y + 20, "start", GermanDecimal(100 * foundShare, 1) + " % gefunden");
     }
     return svg + legend + "</g>\n</svg>\n";
 }
