@@ -51,7 +51,7 @@ int CreateTemporary(const std::string& path, std::string& name) {
     return ::mkstemp(name.data());
 }
 
-bool IsSpecialFile(const std::string& path, struct stat& status) {
+bool ExistsAndIsNotRegular(const std::string& path, struct stat& status) {
     return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
@@ -89,7 +89,7 @@ std::string CheckWritable(const std::string& path) {
     if (path == "-")
         return {};
     struct stat status {};
-    if (IsSpecialFile(path, status)) {
+    if (ExistsAndIsNotRegular(path, status)) {
         if (S_ISDIR(status.st_mode))
             return "das ist ein Ordner";
         return ::access(path.c_str(), W_OK) == 0 ? std::string() : Reason(errno);
@@ -111,7 +111,7 @@ std::string WriteReport(const std::string& path, std::string_view content) {
         return written ? std::string() : Reason(errno);
     }
     struct stat status {};
-    if (IsSpecialFile(path, status))
+    if (ExistsAndIsNotRegular(path, status))
         return S_ISDIR(status.st_mode) ? "das ist ein Ordner" : WriteDirectly(path, content);
     return WriteThroughTemporary(path, content);
 }
