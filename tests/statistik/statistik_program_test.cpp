@@ -90,7 +90,6 @@ TEST(StatistikProgram, TableAndCsvAgreeWithSearchesRunIndependently) {
             if (search.IsFound())
                 e.foundAt.push_back(search.Generation());
             std::ostringstream line;
-            line.precision(17);
             line << MeasureName(measure) << ',' << run << ',' << static_cast<long long>(seed) << ','
                  << search.Target().Red << ',' << search.Target().Green << ','
                  << search.Target().Blue << ',' << search.Generation() << ','

@@ -70,13 +70,15 @@ std::string AxesAndGrid(const Axes& axes) {
     return svg + "</g>\n";
 }
 
-// The share of runs found by each generation, drawn as steps.
-std::string FoundLine(const Axes& axes, std::span<const SearchOutcome> outcomes,
-                      ScoreMeasure measure, std::string_view colour, double& foundShare) {
-    const FoundGenerations found = FoundGenerationsOf(measure, outcomes);
+double ShareFound(const FoundGenerations& found) {
+    return found.runs == 0 ? 0.0 : static_cast<double>(found.generations.size()) / found.runs;
+}
+
+// The share of a measure's runs found by each generation, drawn as steps.
+std::string FoundLine(const Axes& axes, const FoundGenerations& found, ScoreMeasure measure,
+                      std::string_view colour) {
     const std::vector<int>& foundAt = found.generations;
     const int runs = found.runs;
-    foundShare = runs == 0 ? 0.0 : static_cast<double>(foundAt.size()) / runs;
 
     std::string points = Number(axes.X(1)) + "," + Number(Axes::Y(0));
     double shareBefore = 0;
@@ -90,7 +92,7 @@ std::string FoundLine(const Axes& axes, std::span<const SearchOutcome> outcomes,
         points += " " + Number(x) + "," + Number(Axes::Y(shareAfter));
         shareBefore = shareAfter;
     }
-    points += " " + Number(axes.X(axes.lastGeneration)) + "," + Number(Axes::Y(foundShare));
+    points += " " + Number(axes.X(axes.lastGeneration)) + "," + Number(Axes::Y(ShareFound(found)));
     return "<polyline class=\"messung\" data-messung=\"" + std::string(MeasureName(measure)) +
            "\" fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" +
            points + "\"/>\n";
@@ -117,13 +119,14 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
     std::string legend = "<g class=\"legende\" font-family=\"sans-serif\" font-size=\"13\">\n";
     for (std::size_t i = 0; i < measures.size(); ++i) {
         const auto colour = LineColours[static_cast<int>(measures[i]) % std::size(LineColours)];
-        double foundShare = 0;
-        svg += FoundLine(axes, outcomes, measures[i], colour, foundShare);
+        const FoundGenerations found = FoundGenerationsOf(measures[i], outcomes);
+        svg += FoundLine(axes, found, measures[i], colour);
         const double y = Top + 20 + 40 * static_cast<double>(i);
         legend += "<line x1=\"580\" y1=\"" + Number(y) + "\" x2=\"610\" y2=\"" + Number(y) +
                   "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"3\"/>\n";
         legend += Text(618, y + 4, "start", MeasureCaption(measures[i]));
-        legend += Text(618, y + 20, "start", GermanDecimal(100 * foundShare, 1) + " % gefunden");
+        legend +=
+            Text(618, y + 20, "start", GermanDecimal(100 * ShareFound(found), 1) + " % gefunden");
     }
     return svg + legend + "</g>\n</svg>\n";
 }
