@@ -24,10 +24,12 @@ appstream=$(appstreamcli validate --no-net "$scratch/usr/share/metainfo/$app_id.
     fail "appstreamcli: $appstream"
 if grep -E '^(E|W|I):' <<<"$appstream"; then fail "appstreamcli has remarks"; fi
 
-gzip -dc "$scratch/usr/share/man/man1/farbsuche-statistik.1.gz" | grep -q '^\.TH FARBSUCHE-STATISTIK 1' ||
-    fail "the manual page is not a section 1 page"
-"$scratch/usr/bin/farbsuche-statistik" --version | grep -q '^farbsuche-statistik ' ||
-    fail "the installed farbsuche-statistik does not run"
+# Outputs are read whole before matching: a grep that stops early would kill the
+# writer with SIGPIPE, which pipefail reports as a failure.
+manual=$(gzip -dc "$scratch/usr/share/man/man1/farbsuche-statistik.1.gz")
+grep -q '^\.TH FARBSUCHE-STATISTIK 1' <<<"$manual" || fail "the manual page is not a section 1 page"
+version=$("$scratch/usr/bin/farbsuche-statistik" --version)
+grep -q '^farbsuche-statistik ' <<<"$version" || fail "the installed farbsuche-statistik does not run"
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/farbsuche_*.deb)
@@ -35,6 +37,6 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-liberation libqt6widgets6 libqt6svg6 qt6-qpa-plugins libc6; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
-dpkg-deb -c "$deb" | grep -q "./usr/share/applications/$app_id.desktop" ||
-    fail "the package lacks the menu entry"
+contents=$(dpkg-deb -c "$deb")
+grep -q "./usr/share/applications/$app_id.desktop" <<<"$contents" || fail "the package lacks the menu entry"
 echo "installiert, geprüft und verpackt: $(basename "$deb")"
