@@ -1,11 +1,12 @@
 // One generation of the search under each measure, beside the cost of the 24
-// draws that a generation takes, so the search's own work shows as the difference;
-// and the statistics tool's throughput on one and on two threads.
+// draws that a generation takes, so the search's own work shows as the
+// difference; and the experiment's throughput, as farbsuche-statistik runs it.
 #include "colour_search.h"
 #include "experiment.h"
-#include "measures.h"
 
 #include <benchmark/benchmark.h>
+
+#include <thread>
 
 namespace farbsuche {
 namespace {
@@ -32,33 +33,35 @@ void BM_Generation(benchmark::State& state) {
         benchmark::DoNotOptimize(search);
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(measure == ScoreMeasure::SumOfDifferences ? "sum"
-                   : measure == ScoreMeasure::SumOfSquares   ? "squares"
-                                                             : "product");
+    state.SetLabel(std::string(MeasureCaption(measure)));
 }
 BENCHMARK(BM_Generation)
     ->Arg(static_cast<int>(ScoreMeasure::SumOfDifferences))
     ->Arg(static_cast<int>(ScoreMeasure::SumOfSquares))
     ->Arg(static_cast<int>(ScoreMeasure::ProductOfDifferences));
 
-// Whole searches as farbsuche-statistik runs them, all three measures.
-void BM_StatistikThroughput(benchmark::State& state) {
-    const auto threads = static_cast<int>(state.range(0));
-    const statistik::Experiment experiment{
-        {statistik::AllMeasures.begin(), statistik::AllMeasures.end()}, 500, 1000, 7};
-    long searches = 0, generations = 0;
+// Whole searches of all three measures with the default cap of 1000 generations;
+// the argument is the number of searches per measure, on every core.
+void BM_ExperimentThroughput(benchmark::State& state) {
+    const auto runs = static_cast<int>(state.range(0));
+    const experiment::Experiment experiment{
+        {AllMeasures.begin(), AllMeasures.end()}, runs, 1000, 7};
+    const auto threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    long searches = 0;
     for (auto _ : state) {
         std::atomic<long> done = 0;
-        for (const auto& outcome : statistik::RunExperiment(experiment, threads, done))
-            generations += outcome.generations;
+        benchmark::DoNotOptimize(experiment::RunExperiment(experiment, threads, done));
         searches += done;
     }
     state.counters["searches/s"] =
         benchmark::Counter(static_cast<double>(searches), benchmark::Counter::kIsRate);
-    state.counters["generations/s"] =
-        benchmark::Counter(static_cast<double>(generations), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_StatistikThroughput)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExperimentThroughput)
+    ->Arg(20'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 } // namespace farbsuche

@@ -43,16 +43,19 @@ public:
     // counts one generation. Takes exactly 24 draws: red, green, blue per offspring,
     // offspring in index order. The parent itself is not changed.
     void Breed(ScoreMeasure measure) {
+        const RgbTriple parent = Member(0);
+        const RgbTriple target = Target();
         for (int k = 1; k < MemberCount; ++k) {
             // Steps run from -15 to +14: a step down can be one larger than a step up.
             RgbTriple step;
             step.Red = random_.WholeDraw(30, -15);
             step.Green = random_.WholeDraw(30, -15);
             step.Blue = random_.WholeDraw(30, -15);
-            SetMember(k, Mutate(Member(0), step));
-            score_[k] = ScoreOf(measure, Member(k), Target());
+            const RgbTriple offspring = Mutate(parent, step);
+            SetMember(k, offspring);
+            score_[k] = ScoreOf(measure, offspring, target);
         }
-        score_[0] = ScoreOf(measure, Member(0), Target());
+        score_[0] = ScoreOf(measure, parent, target);
         ++generation_;
     }
 
@@ -61,15 +64,17 @@ public:
     // and a lower index wins among offspring; a generation with no score below
     // 100000 keeps its parent.
     void SelectParent() {
-        bestScore_ = 100000;
-        bestIndex_ = 0;
+        int bestScore = 100000;
+        int bestIndex = 0;
         for (int k = 0; k < MemberCount; ++k) {
-            if (score_[k] < bestScore_) {
-                bestScore_ = score_[k];
-                bestIndex_ = static_cast<std::int16_t>(k);
+            if (score_[k] < bestScore) {
+                bestScore = score_[k];
+                bestIndex = k;
             }
         }
-        SetMember(0, Member(bestIndex_));
+        bestScore_ = bestScore;
+        bestIndex_ = static_cast<std::int16_t>(bestIndex);
+        SetMember(0, Member(bestIndex));
     }
 
     RgbTriple Target() const { return {targetRed_, targetGreen_, targetBlue_}; }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "xoshiro256.h"
+
+#include <bit>
 #include <cstdint>
-#include <random>
 
 namespace farbsuche {
 
@@ -22,7 +24,9 @@ constexpr int WholeFromUnit(double u, int span, int offset) {
 // set from a real number. An equal seed repeats the sequence.
 class RandomSource {
 public:
-    void Seed(double value);
+    // Every bit of the value counts, so seeds a millisecond apart give unrelated
+    // sequences.
+    void Seed(double value) { engine_ = Xoshiro256PlusPlus(std::bit_cast<std::uint64_t>(value)); }
 
     // Returns the next u of the sequence, 0 <= u < 1.
     double Draw() { return UnitFromBits(engine_()); }
@@ -31,7 +35,7 @@ public:
     int WholeDraw(int span, int offset) { return WholeFromUnit(Draw(), span, offset); }
 
 private:
-    std::mt19937_64 engine_;
+    Xoshiro256PlusPlus engine_;
 };
 
 } // namespace farbsuche

@@ -1,4 +1,5 @@
 #include "random_source.h"
+#include "xoshiro256.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,23 @@ TEST(WholeFromUnit, MapsTheUnitIntervalOntoSpanWholeNumbers) {
         SCOPED_TRACE(::testing::Message() << "u=" << c.u << " span=" << c.span);
         EXPECT_EQ(WholeFromUnit(c.u, c.span, c.offset), c.expected);
     }
+}
+
+TEST(SplitMix64, GivesThePublishedFirstOutputsForStateZero) {
+    std::uint64_t state = 0;
+    EXPECT_EQ(SplitMix64(state), 0xe220a8397b1dcdafULL);
+    EXPECT_EQ(SplitMix64(state), 0x6e789e6aa1b965f4ULL);
+    EXPECT_EQ(state, 2 * 0x9e3779b97f4a7c15ULL);
+}
+
+TEST(Xoshiro256PlusPlus, FollowsTheAlgorithmFromAKnownState) {
+    // Worked by hand from the state {1, 2, 3, 4}:
+    // first:  rotl(1 + 4, 23) + 1 = 5 * 2^23 + 1;
+    // the state becomes {7, 0, 2 ^ 2^18, rotl(6, 45)} = {7, 0, 262146, 6 * 2^45};
+    // second: rotl(7 + 6 * 2^45, 23) + 7 = 7 * 2^23 + 6 * 2^4 + 7 (6 * 2^68 wraps to 6 * 2^4).
+    Xoshiro256PlusPlus engine(std::array<std::uint64_t, 4>{1, 2, 3, 4});
+    EXPECT_EQ(engine(), 5ULL * (1 << 23) + 1);
+    EXPECT_EQ(engine(), 7ULL * (1 << 23) + 6 * 16 + 7);
 }
 
 TEST(RandomSource, EqualSeedsRepeatTheSequenceAndOtherSeedsDiffer) {

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 namespace {
 
 using farbsuche::testing::ProgramResult;
@@ -77,9 +77,9 @@ TEST(StatistikProgram, TableAndCsvAgreeWithSearchesRunIndependently) {
     std::vector<std::string> expectedCsv;
     for (ScoreMeasure measure : AllMeasures) {
         for (int run = 0; run < runs; ++run) {
-            const double seed = RunSeed(11, measure, run);
+            const std::uint64_t seed = RunSeed(11, measure, run);
             ColourSearch search;
-            search.StartSearch(seed);
+            search.StartSearch(static_cast<double>(seed));
             search.Breed(measure);
             while (!search.IsFound() && search.Generation() < cap) {
                 search.SelectParent();
@@ -90,10 +90,9 @@ TEST(StatistikProgram, TableAndCsvAgreeWithSearchesRunIndependently) {
             if (search.IsFound())
                 e.foundAt.push_back(search.Generation());
             std::ostringstream line;
-            line << MeasureName(measure) << ',' << run << ',' << static_cast<long long>(seed) << ','
-                 << search.Target().Red << ',' << search.Target().Green << ','
-                 << search.Target().Blue << ',' << search.Generation() << ','
-                 << (search.IsFound() ? 1 : 0);
+            line << MeasureName(measure) << ',' << run << ',' << seed << ',' << search.Target().Red
+                 << ',' << search.Target().Green << ',' << search.Target().Blue << ','
+                 << search.Generation() << ',' << (search.IsFound() ? 1 : 0);
             expectedCsv.push_back(line.str());
         }
     }
@@ -271,4 +270,4 @@ TEST(StatistikProgram, HelpAndVersion) {
 }
 
 } // namespace
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

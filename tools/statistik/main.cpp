@@ -14,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace farbsuche::experiment;
 using namespace farbsuche::statistik;
 
 namespace {

@@ -43,7 +43,7 @@ std::string Measures(std::string_view text, bool first, std::vector<ScoreMeasure
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string_view name = text.substr(start, comma - start);
-        const auto measure = MeasureNamed(name);
+        const auto measure = experiment::MeasureNamed(name);
         if (!measure)
             return "--measure: unbekanntes Maß " + Quoted(name) +
                    " (erlaubt: summe, quadrate, produkt)";

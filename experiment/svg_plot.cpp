@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
     return svg + legend + "</g>\n</svg>\n";
 }
 
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <numeric>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenera
     return table;
 }
 
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

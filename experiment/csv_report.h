@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 
 // One line per search after a header: measure, run, seed, target channels,
 // generations and whether it was found (1 or 0). Comma-separated, no quoting needed.
 std::string FormatCsv(std::span<const SearchOutcome> outcomes);
 
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 
 // A plot of the share of searches found by generation g, one line per measure,
 // with labelled axes and a legend, as a standalone SVG document.
 std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
                            std::span<const SearchOutcome> outcomes, int maxGenerations);
 
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 
 // The figures of one measure over its runs. Generation figures count found
 // searches only and are 0 when none was found.
@@ -41,4 +41,4 @@ std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
 // The table for a person to read, German, with a mark at the worst measure.
 std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations);
 
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

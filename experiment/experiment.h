@@ -1,0 +1,51 @@
+#pragma once
+
+#include "rgb_triple.h"
+#include "score_measure.h"
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace farbsuche::experiment {
+
+// One search run as the window runs it, until found or the generation cap.
+struct SearchOutcome {
+    ScoreMeasure measure;
+    int run;            // 0 to runs - 1 within its measure
+    std::uint64_t seed; // what StartSearch was given, as a real number
+    RgbTriple target;
+    int generations; // the count at which the parent was first found, or the cap
+    bool found;
+};
+
+// The seed of one run, derived from the experiment's seed alone, so that results
+// do not depend on how the runs are shared among threads. Below 2^53, so that the
+// real number StartSearch takes holds it exactly.
+std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int run);
+
+// Whether a search under measure can no longer change its parent, so that it ends
+// unfound at the cap. True only under the product, for a parent that scores 0 or
+// lies 62 or more from the target in every channel.
+bool IsDecided(ScoreMeasure measure, RgbTriple parent, RgbTriple target);
+
+// The outcome of one search: StartSearch, Breed, then SelectParent + Breed until
+// the parent is found or maxGenerations breedings are done. A search that
+// IsDecided stops early with the outcome it would reach at the cap.
+// REQUIRES: maxGenerations >= 1.
+SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int maxGenerations);
+
+struct Experiment {
+    std::vector<ScoreMeasure> measures;
+    int runs = 1000;
+    int maxGenerations = 1000;
+    std::uint64_t seed = 0;
+};
+
+// Runs every search of the experiment on threads workers; done counts finished
+// searches as they end. Outcomes come measure by measure, runs in order.
+std::vector<SearchOutcome> RunExperiment(const Experiment& experiment, int threads,
+                                         std::atomic<long>& done);
+
+} // namespace farbsuche::experiment

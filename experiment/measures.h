@@ -1,0 +1,15 @@
+#pragma once
+
+#include "score_measure.h"
+
+#include <optional>
+#include <string_view>
+
+namespace farbsuche::experiment {
+
+// The name of a measure on the command line and in CSV files: "summe", "quadrate", "produkt".
+std::string_view MeasureName(ScoreMeasure measure);
+
+std::optional<ScoreMeasure> MeasureNamed(std::string_view name);
+
+} // namespace farbsuche::experiment
