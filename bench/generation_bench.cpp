@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One generation of the search under each measure, beside the cost of the 24
 // draws that a generation takes, so the search's own work shows as the
 // difference; and the experiment's throughput, as farbsuche-statistik runs it.

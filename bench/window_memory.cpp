@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs 100,000 generations through the window, pressing its buttons as a person
 // would, and prints the resident memory after 1,000 and after 100,000 of them.
 // Usage: QT_QPA_PLATFORM=offscreen window_memory

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The early end of decided searches changes no outcome.
 #include "colour_search.h"
 #include "experiment.h"

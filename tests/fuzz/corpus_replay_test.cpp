@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays the fuzz corpus through the same checks as the fuzz target, so every
 // build keeps what the fuzzer once found interesting.
 #include "search_checker.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: bytes become a sequence of starts, breedings and selections,
 // and any broken invariant stops the fuzzer with the reason.
 #include "search_checker.h"

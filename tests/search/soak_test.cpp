@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the search for millions of generations from many starts, with the measure
 // changing between breedings, and checks every invariant after every step.
 #include "search_checker.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs farbsuche-statistik as a person would and checks what it prints and writes.
 #include "colour_search.h"
 #include "experiment.h"

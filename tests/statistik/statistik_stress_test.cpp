@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile and huge arguments and failing writes: farbsuche-statistik answers each
 // with a clear message and status, never a crash and never a partial file.
 #include "run_program.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the painted window at whatever scale it runs; CTest runs these at the
 // scale factors 1, 1.5 and 2.
 #include "colour_display.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A storm of random user actions on the window: clicks wherever controls are or
 // were, option changes, restarts, keys. After each one, what the window shows
 // must agree with its search.

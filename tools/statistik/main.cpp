@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // farbsuche-statistik: runs many colour searches per measure and reports how
 // each measure fares, as a table, a CSV file and an SVG plot.
 #include "csv_report.h"
@@ -62,7 +65,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (options.version) {
-        std::cout << "farbsuche-statistik " FARBSUCHE_VERSION "\n";
+        std::cout << "farbsuche-statistik (Farbsuche) " FARBSUCHE_VERSION "\n"
+                     "Copyright (C) 2026 Farbsuche contributors\n"
+                     "Lizenz GPLv3+: GNU GPL Version 3 oder später "
+                     "<https://gnu.org/licenses/gpl.html>.\n"
+                     "Dies ist freie Software: Sie können sie ändern und weitergeben.\n"
+                     "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
         return 0;
     }
     const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
