@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "display_guard.h"
 #include "form1.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[]) {
+    auto guard = std::make_unique<farbsuche::DisplayGuard>();
     QApplication app(argc, argv);
+    guard.reset();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.farbsuche.Farbsuche"));
     farbsuche::Form1 form;

@@ -5,6 +5,7 @@
 
 #include "colour_display.h"
 #include "form1_layout.h"
+#include "inset_radio_style.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -32,13 +33,15 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QWidget* CreateControl(const ControlLayout& layout, QWidget* parent) {
+// Creates the control that layout describes; option buttons take optionStyle.
+QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* optionStyle) {
     const QString caption = QString::fromUtf8(layout.caption);
     QWidget* control = nullptr;
     switch (layout.kind) {
     case ControlKind::OptionButton:
         control = new QRadioButton(caption, parent);
         control->setFont(CaptionFont(OptionPointSize));
+        control->setStyle(optionStyle);
         break;
     case ControlKind::PushButton: {
         auto* button = new QPushButton(caption, parent);
@@ -101,8 +104,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::CreateControls() {
+    auto* optionStyle = new InsetRadioStyle;
+    optionStyle->setParent(this);
     for (const ControlLayout& layout : Form1Controls)
-        CreateControl(layout, this);
+        CreateControl(layout, this, optionStyle);
     Label1 = Find<QLabel>("Label1");
     Label2 = Find<QLabel>("Label2");
     Label3 = Find<QLabel>("Label3");

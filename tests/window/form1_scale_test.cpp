@@ -7,6 +7,7 @@
 #include "form1_driver.h"
 
 #include <QImage>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,22 @@ TEST_F(HighDpi, TheWholeWindowScalesEvenly) {
         // The gap to the next column shows the background.
         EXPECT_EQ(image.pixelColor(static_cast<int>((place.right() + 5) * scale), middle),
                   background);
+    }
+}
+
+TEST_F(HighDpi, OptionCirclesLieWhollyInsideTheirStrips) {
+    for (const char* name : {"Option1", "Option2", "Option3"}) {
+        SCOPED_TRACE(name);
+        auto* option = testing::Find<QRadioButton>(form, QString::fromLatin1(name));
+        const QImage image = option->grab().toImage();
+        const QColor strip = option->palette().color(QPalette::Window);
+        // The first column is the strip's own colour from top to bottom: nothing
+        // of the circle's ring reaches the edge.
+        for (int y = 0; y < image.height(); ++y)
+            ASSERT_EQ(image.pixelColor(0, y), strip) << "at y = " << y;
+        // The circle is drawn just beside it: its ring crosses the middle row.
+        const int middle = image.height() / 2;
+        EXPECT_LT(RunLength(image, 0, middle, strip), 6 * option->devicePixelRatioF());
     }
 }
 
