@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The early end of decided searches changes no outcome.
-#include "colour_search.h"
 #include "experiment.h"
+#include "search_to_the_end.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,8 @@
 namespace farbsuche::experiment {
 namespace {
 
-// The search as the window runs it, pressed on to the cap with no shortcut.
 SearchOutcome RunToTheEnd(ScoreMeasure measure, int run, std::uint64_t seed, int cap) {
-    ColourSearch search;
-    search.StartSearch(static_cast<double>(seed));
-    search.Breed(measure);
-    while (!search.IsFound() && search.Generation() < cap) {
-        search.SelectParent();
-        search.Breed(measure);
-    }
+    const ColourSearch search = testing::SearchToTheEnd(measure, seed, cap);
     return {measure, run, seed, search.Target(), search.Generation(), search.IsFound()};
 }
 

@@ -6,6 +6,7 @@
 #include "experiment.h"
 #include "measures.h"
 #include "run_program.h"
+#include "search_to_the_end.h"
 
 #include <QXmlStreamReader>
 
@@ -81,13 +82,7 @@ TEST(StatistikProgram, TableAndCsvAgreeWithSearchesRunIndependently) {
     for (ScoreMeasure measure : AllMeasures) {
         for (int run = 0; run < runs; ++run) {
             const std::uint64_t seed = RunSeed(11, measure, run);
-            ColourSearch search;
-            search.StartSearch(static_cast<double>(seed));
-            search.Breed(measure);
-            while (!search.IsFound() && search.Generation() < cap) {
-                search.SelectParent();
-                search.Breed(measure);
-            }
+            const ColourSearch search = testing::SearchToTheEnd(measure, seed, cap);
             Expected& e = expected[measure];
             ++e.runs;
             if (search.IsFound())
