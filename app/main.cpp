@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "display_guard.h"
-#include "form1.h"
+#include "main_window.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     guard.reset();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.farbsuche.Farbsuche"));
-    farbsuche::Form1 form;
-    form.show();
+    farbsuche::MainWindow window;
+    window.show();
     return app.exec();
 }

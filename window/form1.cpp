@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTime>
 
+#include <cstring>
 #include <initializer_list>
 
 namespace farbsuche {
@@ -40,7 +41,6 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
     switch (layout.kind) {
     case ControlKind::OptionButton:
         control = new QRadioButton(caption, parent);
-        control->setFont(CaptionFont(OptionPointSize));
         control->setStyle(optionStyle);
         break;
     case ControlKind::PushButton: {
@@ -64,7 +64,6 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
     control->setObjectName(QString::fromLatin1(layout.name));
     control->setAccessibleName(
         QString::fromUtf8(layout.accessibleName ? layout.accessibleName : layout.caption));
-    control->setGeometry(TwipsToPixels(layout.place));
     if (auto* frame = qobject_cast<QFrame*>(control); frame && layout.border)
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     const auto ground =
@@ -74,18 +73,20 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
     return control;
 }
 
-double TimeOfDay() {
+} // namespace
+
+double Form1::CurrentTimeOfDay() {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
-} // namespace
-
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(TimeOfDaySource timeOfDay, QWidget* parent)
+    : QWidget(parent), timeOfDay_(std::move(timeOfDay)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
-    setFont(CaptionFont(WindowPointSize));
-    setFixedSize(TwipsToPixels(ClientArea).size());
+    // Paints the target colour also where the window sits inside another one.
+    setAutoFillBackground(true);
     CreateControls();
+    SetScale(1.0);
     Option1->setChecked(true);
     // Tab enters the option group at its checked button, and arrow keys move within
     // it; Qt keeps this up once a button of the group has had the focus.
@@ -106,34 +107,49 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 void Form1::CreateControls() {
     auto* optionStyle = new InsetRadioStyle;
     optionStyle->setParent(this);
-    for (const ControlLayout& layout : Form1Controls)
-        CreateControl(layout, this, optionStyle);
-    Label1 = Find<QLabel>("Label1");
-    Label2 = Find<QLabel>("Label2");
-    Label3 = Find<QLabel>("Label3");
-    Label4 = Find<QLabel>("Label4");
-    Label5 = Find<QLabel>("Label5");
-    Label6 = Find<QLabel>("Label6");
-    Label7 = Find<QLabel>("Label7");
-    Command1 = Find<QPushButton>("Command1");
-    Command2 = Find<QPushButton>("Command2");
-    Command3 = Find<QPushButton>("Command3");
-    Option1 = Find<QRadioButton>("Option1");
-    Option2 = Find<QRadioButton>("Option2");
-    Option3 = Find<QRadioButton>("Option3");
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i)
+        controls_[i] = CreateControl(Form1Controls[i], this, optionStyle);
+    Label1 = Created<QLabel>("Label1");
+    Label2 = Created<QLabel>("Label2");
+    Label3 = Created<QLabel>("Label3");
+    Label4 = Created<QLabel>("Label4");
+    Label5 = Created<QLabel>("Label5");
+    Label6 = Created<QLabel>("Label6");
+    Label7 = Created<QLabel>("Label7");
+    Command1 = Created<QPushButton>("Command1");
+    Command2 = Created<QPushButton>("Command2");
+    Command3 = Created<QPushButton>("Command3");
+    Option1 = Created<QRadioButton>("Option1");
+    Option2 = Created<QRadioButton>("Option2");
+    Option3 = Created<QRadioButton>("Option3");
     for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        Picture1[k] = Find<QFrame>(qPrintable(QStringLiteral("Picture1(%1)").arg(k)));
+        Picture1[k] = Created<QFrame>(qPrintable(QStringLiteral("Picture1(%1)").arg(k)));
 }
 
-template <class Control> Control* Form1::Find(const char* name) const {
-    auto* control = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(control);
-    return control;
+// The control created for the table row called name, of the kind that row makes.
+template <class Control> Control* Form1::Created(const char* name) const {
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
+        if (std::strcmp(Form1Controls[i].name, name) == 0) {
+            if (auto* control = qobject_cast<Control*>(controls_[i]))
+                return control;
+        }
+    }
+    qFatal("Form1: the layout table has no control %s of the expected kind", name);
+}
+
+void Form1::SetScale(double factor) {
+    setFont(CaptionFont(WindowPointSize * factor));
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
+        controls_[i]->setGeometry(TwipsToPixels(Form1Controls[i].place, factor));
+        if (Form1Controls[i].kind == ControlKind::OptionButton)
+            controls_[i]->setFont(CaptionFont(OptionPointSize * factor));
+    }
+    setFixedSize(TwipsToPixels(ClientArea, factor).size());
 }
 
 // Starts a new search; the window's load and "Neustart" both come here.
 void Form1::Load() {
-    search_.StartSearch(TimeOfDay());
+    search_.StartSearch(timeOfDay_());
     ShowTarget();
     Darstellen();
 }
@@ -155,7 +171,8 @@ void Form1::ShowTarget() {
 // them, then switches between the searching and the found face.
 void Form1::Darstellen() {
     ShowMember(0);
-    search_.Breed(SelectedMeasure());
+    const ScoreMeasure measure = SelectedMeasure();
+    search_.Breed(measure);
     for (int k = 1; k < ColourSearch::MemberCount; ++k)
         ShowMember(k);
     Label4->setText(ColourText(search_.Member(0)));
@@ -167,6 +184,7 @@ void Form1::Darstellen() {
          std::initializer_list<QWidget*>{Command3, Picture1[6], Picture1[7], Picture1[8]})
         control->setVisible(!found);
     Label7->setText(QString::number(search_.Generation()));
+    emit GenerationShown(measure);
 }
 
 // Paints panel k in the colour of member k and tells assistive tools its channels.

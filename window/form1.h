@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -23,22 +24,45 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // Where each search's seed comes from: the time of day in seconds since
+    // midnight, unless a test replays chosen ones.
+    using TimeOfDaySource = std::function<double()>;
+    static double CurrentTimeOfDay();
+
+    explicit Form1(TimeOfDaySource timeOfDay = CurrentTimeOfDay, QWidget* parent = nullptr);
 
     const ColourSearch& Search() const { return search_; }
 
-private:
-    void CreateControls();
-    template <class Control> Control* Find(const char* name) const;
+    // Panel k of the grid: 0 the parent, 1 to 8 the offspring.
+    QFrame* Panel(int k) const { return Picture1[k]; }
 
+    // Places, sizes and fonts times factor; 1 is the window as designed.
+    void SetScale(double factor);
+
+    // What "Neustart" and "Nächste Generation" do, for callers beside the buttons.
+    // NextGeneration REQUIRES: the search is not found.
     void Load();
     void NextGeneration();
+
+    // The measure of the option selected now; the next breeding scores under it.
+    ScoreMeasure SelectedMeasure() const;
+
+signals:
+    // After every breeding, with the measure it scored under: the scores that the
+    // next selection compares.
+    void GenerationShown(farbsuche::ScoreMeasure measure);
+
+private:
+    void CreateControls();
+    template <class Control> Control* Created(const char* name) const;
+
     void ShowTarget();
     void Darstellen();
     void ShowMember(int k);
-    ScoreMeasure SelectedMeasure() const;
 
+    TimeOfDaySource timeOfDay_;
     ColourSearch search_;
+    std::array<QWidget*, 22> controls_{}; // in the order of Form1Controls
 
     QLabel* Label1;
     QLabel* Label2;

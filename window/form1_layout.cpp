@@ -9,14 +9,15 @@ namespace farbsuche {
 
 namespace {
 
-int Pixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+int Pixels(int twips, double scale) {
+    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
 }
 
 } // namespace
 
-QRect TwipsToPixels(TwipsRect twips) {
-    return QRect(Pixels(twips.left), Pixels(twips.top), Pixels(twips.width), Pixels(twips.height));
+QRect TwipsToPixels(TwipsRect twips, double scale) {
+    return QRect(Pixels(twips.left, scale), Pixels(twips.top, scale), Pixels(twips.width, scale),
+                 Pixels(twips.height, scale));
 }
 
 } // namespace farbsuche

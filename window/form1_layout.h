@@ -22,7 +22,8 @@ struct TwipsRect {
     int height;
 };
 
-QRect TwipsToPixels(TwipsRect twips);
+// The rectangle in device-independent pixels, times scale.
+QRect TwipsToPixels(TwipsRect twips, double scale = 1.0);
 
 enum class ControlKind { OptionButton, PushButton, ColourPanel, Label };
 

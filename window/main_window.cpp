@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "main_window.h"
+
+#include "auto_stepper.h"
+#include "form1_layout.h"
+#include "help_dialogs.h"
+#include "score_overlay.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace farbsuche {
+
+MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
+    : form_(new Form1(std::move(timeOfDay))), overlay_(new ScoreOverlay(*form_)),
+      stepper_(new AutoStepper(*form_)) {
+    setWindowTitle(QString::fromUtf8(WindowTitle));
+    setWindowIcon(form_->windowIcon());
+    setCentralWidget(form_);
+    // The window is as large as the client area and its menu, at every zoom.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CreateSearchMenu();
+    CreateViewMenu();
+    CreateHelpMenu();
+    connect(form_, &Form1::GenerationShown, this, &MainWindow::FollowSearch);
+    FollowSearch();
+}
+
+void MainWindow::CreateSearchMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Suche"));
+    nextGeneration_ = menu->addAction(QStringLiteral("&Nächste Generation"), form_, [this] {
+        stepper_->SetRunning(false);
+        form_->NextGeneration();
+    });
+    menu->addAction(QStringLiteral("Neue &Farbe"), QKeySequence::New, form_, [this] {
+        stepper_->SetRunning(false);
+        form_->Load();
+    });
+    menu->addSeparator();
+    automatic_ = menu->addAction(QStringLiteral("&Automatisch weiter"));
+    automatic_->setShortcut(Qt::Key_F5);
+    automatic_->setCheckable(true);
+    connect(automatic_, &QAction::toggled, stepper_, &AutoStepper::SetRunning);
+    connect(stepper_, &AutoStepper::RunningChanged, automatic_, &QAction::setChecked);
+
+    QMenu* pace = menu->addMenu(QStringLiteral("&Tempo"));
+    auto* paces = new QActionGroup(pace);
+    const std::pair<const char*, int> choices[] = {
+        {"&Langsam (1 je Sekunde)", 1000},
+        {"&Normal (4 je Sekunde)", AutoStepper::NormalInterval},
+        {"&Schnell (10 je Sekunde)", 100},
+    };
+    for (const auto& [text, interval] : choices) {
+        QAction* choice = pace->addAction(QString::fromUtf8(text), stepper_,
+                                          [this, interval = interval] {
+                                              stepper_->SetInterval(interval);
+                                          });
+        choice->setCheckable(true);
+        choice->setChecked(interval == AutoStepper::NormalInterval);
+        paces->addAction(choice);
+    }
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("&Beenden"), QKeySequence::Quit, qApp, &QApplication::quit);
+}
+
+void MainWindow::CreateViewMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    QAction* scores = menu->addAction(QStringLiteral("&Bewertungen zeigen"));
+    scores->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    scores->setCheckable(true);
+    connect(scores, &QAction::toggled, overlay_, &ScoreOverlay::SetShown);
+    menu->addSeparator();
+    larger_ = menu->addAction(QStringLiteral("&Größer"), this, [this] {
+        zoom_.Grow();
+        ApplyZoom();
+    });
+    // Ctrl+= is the same key as Ctrl++ on keyboards where + needs Shift.
+    larger_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    smaller_ = menu->addAction(QStringLiteral("&Kleiner"), QKeySequence::ZoomOut, this, [this] {
+        zoom_.Shrink();
+        ApplyZoom();
+    });
+    menu->addAction(QStringLiteral("&Originalgröße"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
+                    [this] {
+                        zoom_.Reset();
+                        ApplyZoom();
+                    });
+    ApplyZoom();
+}
+
+void MainWindow::CreateHelpMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    menu->addAction(QStringLiteral("&Anleitung"), QKeySequence::HelpContents, this, [this] {
+        if (!guide_)
+            guide_ = CreateGuide(this);
+        guide_->show();
+        guide_->raise();
+        guide_->activateWindow();
+    });
+    menu->addAction(QStringLiteral("Ü&ber Farbsuche"), this, [this] {
+        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Über Farbsuche"),
+                                    AboutText(), QMessageBox::Ok, this);
+        box->setIconPixmap(windowIcon().pixmap(64, 64));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    menu->addAction(QStringLiteral("Über &Qt"), qApp, &QApplication::aboutQt);
+}
+
+void MainWindow::ApplyZoom() {
+    form_->SetScale(zoom_.Factor());
+    larger_->setEnabled(zoom_.CanGrow());
+    smaller_->setEnabled(zoom_.CanShrink());
+}
+
+// The menu offers "Nächste Generation" where the window's button does.
+void MainWindow::FollowSearch() {
+    nextGeneration_->setEnabled(!form_->Search().IsFound());
+}
+
+} // namespace farbsuche

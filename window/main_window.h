@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "form1.h"
+#include "zoom_steps.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QDialog;
+
+namespace farbsuche {
+
+class AutoStepper;
+class ScoreOverlay;
+
+// The program's top-level window: Form1 as its client area, exactly as designed,
+// and a menu bar above it with what helps a lesson along: automatic stepping,
+// the scores on the panels, zoom for a projector, and help. All of it starts off.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Form1::TimeOfDaySource timeOfDay = Form1::CurrentTimeOfDay);
+
+    Form1& Form() { return *form_; }
+    ScoreOverlay& Overlay() { return *overlay_; }
+    AutoStepper& Stepper() { return *stepper_; }
+    int ZoomPercent() const { return zoom_.Percent(); }
+
+private:
+    void CreateSearchMenu();
+    void CreateViewMenu();
+    void CreateHelpMenu();
+    void ApplyZoom();
+    void FollowSearch();
+
+    Form1* form_;
+    ScoreOverlay* overlay_;
+    AutoStepper* stepper_;
+    ZoomSteps zoom_;
+    QAction* nextGeneration_ = nullptr;
+    QAction* automatic_ = nullptr;
+    QAction* larger_ = nullptr;
+    QAction* smaller_ = nullptr;
+    QDialog* guide_ = nullptr;
+};
+
+} // namespace farbsuche

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "score_badge.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace farbsuche {
+
+namespace {
+
+double Linear(double channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& colour) {
+    return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
+           0.0722 * Linear(colour.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& background) {
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+ScoreBadge::ScoreBadge(QWidget* panel) : QWidget(panel) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(panel->rect());
+    panel->installEventFilter(this);
+}
+
+void ScoreBadge::Show(int score, bool winner) {
+    score_ = score;
+    winner_ = winner;
+    setAccessibleName(QStringLiteral("Bewertung %1").arg(score));
+    setAccessibleDescription(winner ? QStringLiteral("wird die nächste Elternfarbe") : QString());
+    update();
+}
+
+bool ScoreBadge::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void ScoreBadge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor ink = ReadableOn(parentWidget()->palette().color(QPalette::Window));
+    // Sizes follow the panel, so the badge grows with the window's zoom.
+    QFont font = this->font();
+    font.setPixelSize(std::max(9, height() * 2 / 7));
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(rect(), Qt::AlignCenter, QString::number(score_));
+    if (winner_) {
+        const int frame = std::max(3, height() / 14);
+        painter.setPen(QPen(ink, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(frame / 2, frame / 2, -(frame + 1) / 2, -(frame + 1) / 2));
+    }
+}
+
+} // namespace farbsuche

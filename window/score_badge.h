@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+namespace farbsuche {
+
+// Lies over one colour panel: its score in small figures, in black or white,
+// whichever stands out more from the panel's colour, and a heavy frame in the
+// same colour when this member wins the next selection. Clicks pass through.
+class ScoreBadge : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ScoreBadge(QWidget* panel);
+
+    void Show(int score, bool winner);
+    int Score() const { return score_; }
+    bool IsWinner() const { return winner_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int score_ = 0;
+    bool winner_ = false;
+};
+
+// Black or white, whichever has the higher contrast ratio with background; the
+// better of the two is always at least 4.58:1.
+QColor ReadableOn(const QColor& background);
+
+// The contrast ratio of two colours after WCAG 2: from 1 (equal) to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+} // namespace farbsuche

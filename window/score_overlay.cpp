@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "score_overlay.h"
+
+#include "form1.h"
+#include "score_badge.h"
+
+#include <QFrame>
+
+namespace farbsuche {
+
+ScoreOverlay::ScoreOverlay(Form1& form) : QObject(&form), form_(form) {
+    for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+        badges_[k] = new ScoreBadge(form.Panel(k));
+        badges_[k]->setVisible(false);
+    }
+    connect(&form, &Form1::GenerationShown, this, &ScoreOverlay::Update);
+    // The form bred its first generation before the overlay was there, and nobody
+    // could change the option in between.
+    Update(form.SelectedMeasure());
+}
+
+void ScoreOverlay::SetShown(bool shown) {
+    shown_ = shown;
+    for (ScoreBadge* badge : badges_)
+        badge->setVisible(shown);
+}
+
+void ScoreOverlay::Update(ScoreMeasure measure) {
+    const ColourSearch& search = form_.Search();
+    std::array<int, ColourSearch::MemberCount> scores{};
+    // The same rule as the selection: strictly lower wins, from index 0 up, and
+    // nothing at 100000 or above can win.
+    int bestScore = 100000;
+    nextParent_ = 0;
+    for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+        scores[k] = ScoreOf(measure, search.Member(k), search.Target());
+        if (scores[k] < bestScore) {
+            bestScore = scores[k];
+            nextParent_ = k;
+        }
+    }
+    for (int k = 0; k < ColourSearch::MemberCount; ++k)
+        badges_[k]->Show(scores[k], k == nextParent_);
+}
+
+} // namespace farbsuche

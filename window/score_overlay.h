@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "score_measure.h"
+
+#include <QObject>
+
+#include <array>
+
+namespace farbsuche {
+
+class Form1;
+class ScoreBadge;
+
+// Shows on every panel of a Form1 the score that the next selection compares,
+// and marks the member it will make the parent. Hidden until switched on; it
+// only reads the window's search, never changes it.
+class ScoreOverlay : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ScoreOverlay(Form1& form);
+
+    void SetShown(bool shown);
+    bool IsShown() const { return shown_; }
+
+    // The member that the next "Nächste Generation" makes the parent: the lowest
+    // score, the lowest index among equals, the parent when none is below 100000.
+    int NextParent() const { return nextParent_; }
+
+private:
+    void Update(ScoreMeasure measure);
+
+    Form1& form_;
+    std::array<ScoreBadge*, 9> badges_{};
+    bool shown_ = false;
+    int nextParent_ = 0;
+};
+
+} // namespace farbsuche
