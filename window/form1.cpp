@@ -105,10 +105,10 @@ Form1::Form1(TimeOfDaySource timeOfDay, QWidget* parent)
 }
 
 void Form1::CreateControls() {
-    auto* optionStyle = new InsetRadioStyle;
-    optionStyle->setParent(this);
+    optionStyle_ = new InsetRadioStyle;
+    optionStyle_->setParent(this);
     for (std::size_t i = 0; i < Form1Controls.size(); ++i)
-        controls_[i] = CreateControl(Form1Controls[i], this, optionStyle);
+        controls_[i] = CreateControl(Form1Controls[i], this, optionStyle_);
     Label1 = Created<QLabel>("Label1");
     Label2 = Created<QLabel>("Label2");
     Label3 = Created<QLabel>("Label3");
@@ -139,6 +139,7 @@ template <class Control> Control* Form1::Created(const char* name) const {
 
 void Form1::SetScale(double factor) {
     setFont(CaptionFont(WindowPointSize * factor));
+    optionStyle_->SetScale(factor);
     for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
         controls_[i]->setGeometry(TwipsToPixels(Form1Controls[i].place, factor));
         if (Form1Controls[i].kind == ControlKind::OptionButton)

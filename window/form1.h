@@ -11,6 +11,9 @@
 #include <functional>
 
 class QFrame;
+namespace farbsuche {
+class InsetRadioStyle;
+}
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -63,6 +66,7 @@ private:
     TimeOfDaySource timeOfDay_;
     ColourSearch search_;
     std::array<QWidget*, 22> controls_{}; // in the order of Form1Controls
+    InsetRadioStyle* optionStyle_ = nullptr;
 
     QLabel* Label1;
     QLabel* Label2;

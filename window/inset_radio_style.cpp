@@ -10,10 +10,24 @@ namespace farbsuche {
 
 namespace {
 
-// In device-independent pixels, so the gap grows with the screen's scale.
+// In device-independent pixels at 100 %, so the gap grows with the screen's scale
+// and with the zoom.
 constexpr int Inset = 3;
 
 } // namespace
+
+int InsetRadioStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_RadioButtonLabelSpacing:
+        return static_cast<int>(size * scale_ + 0.5);
+    default:
+        return size;
+    }
+}
 
 void InsetRadioStyle::drawControl(ControlElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
@@ -24,10 +38,11 @@ void InsetRadioStyle::drawControl(ControlElement element, const QStyleOption* op
     }
     // The base style places the circle by its own geometry, so the whole button is
     // drawn shifted rather than its parts moved one by one.
+    const int inset = static_cast<int>(Inset * scale_ + 0.5);
     QStyleOptionButton shifted = *button;
-    shifted.rect.adjust(0, 0, -Inset, 0);
+    shifted.rect.adjust(0, 0, -inset, 0);
     painter->save();
-    painter->translate(Inset, 0);
+    painter->translate(inset, 0);
     QProxyStyle::drawControl(element, &shifted, painter, widget);
     painter->restore();
 }

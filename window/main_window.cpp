@@ -57,10 +57,9 @@ void MainWindow::CreateSearchMenu() {
         {"&Schnell (10 je Sekunde)", 100},
     };
     for (const auto& [text, interval] : choices) {
-        QAction* choice = pace->addAction(QString::fromUtf8(text), stepper_,
-                                          [this, interval = interval] {
-                                              stepper_->SetInterval(interval);
-                                          });
+        QAction* choice =
+            pace->addAction(QString::fromUtf8(text), stepper_,
+                            [this, interval = interval] { stepper_->SetInterval(interval); });
         choice->setCheckable(true);
         choice->setChecked(interval == AutoStepper::NormalInterval);
         paces->addAction(choice);

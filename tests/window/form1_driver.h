@@ -42,7 +42,8 @@ inline QFrame* Panel(const Form1& form, int k) {
 // Clicks the window where a person would, so the click reaches whatever control
 // is visible at that place.
 inline void ClickAt(Form1& form, QPoint position) {
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, position);
+    QWidget* top = form.window(); // the form itself, or the window it sits in
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, form.mapTo(top, position));
 }
 
 inline void Click(Form1& form, const QString& name) {

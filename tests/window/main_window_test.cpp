@@ -1,0 +1,281 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The menu bar around the window, driven by real key presses and clicks: the
+// client area stays as designed, and every menu entry does what it says.
+#include "auto_stepper.h"
+#include "form1_consistency.h"
+#include "form1_driver.h"
+#include "main_window.h"
+#include "score_badge.h"
+#include "score_overlay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+namespace farbsuche {
+namespace {
+
+using testing::Click;
+using testing::Panel;
+
+// Seeds 1000.5, 1001.5, … in turn, so every run sees the same searches.
+Form1::TimeOfDaySource ReplayedClock() {
+    return [next = 1000.5]() mutable { return next++; };
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        testing::RestartUntilSearching(form);
+    }
+
+    void Press(const QKeySequence& keys) { QTest::keySequence(&window, keys); }
+
+    QAction* Action(const QString& text) {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text().remove(QLatin1Char('&')) == text)
+                return action;
+        }
+        ADD_FAILURE() << "no menu entry " << text.toStdString();
+        return nullptr;
+    }
+
+    ScoreBadge* Badge(int k) { return Panel(form, k)->findChild<ScoreBadge*>(); }
+
+    MainWindow window{ReplayedClock()};
+    Form1& form = window.Form();
+};
+
+// The scores written out from their definitions, apart from the search's own code.
+int ExpectedScore(int measureIndex, RgbTriple c, RgbTriple t) {
+    const int dr = c.Red - t.Red, dg = c.Green - t.Green, db = c.Blue - t.Blue;
+    switch (measureIndex) {
+    case 0:
+        return std::abs(dr) + std::abs(dg) + std::abs(db);
+    case 1:
+        return dr * dr + dg * dg + db * db;
+    default:
+        return std::abs(dr * dg * db);
+    }
+}
+
+TEST_F(MainWindowTest, StartsWithTheClientAreaAsDesignedBelowTheMenuAndEverythingNewOff) {
+    const Form1 designed;
+    const int menuHeight = window.menuBar()->height();
+    EXPECT_EQ(form.geometry(), QRect(QPoint(0, menuHeight), designed.size()));
+    EXPECT_EQ(window.size(), QSize(designed.width(), designed.height() + menuHeight));
+    EXPECT_EQ(form.size(), QSize(553, 398));
+    for (const QWidget* control : designed.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(testing::Find<QWidget>(form, control->objectName())->geometry(),
+                  control->geometry());
+    }
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Suche die schlechteste STRATEGIE !"));
+    EXPECT_FALSE(window.Overlay().IsShown());
+    EXPECT_FALSE(Badge(0)->isVisible());
+    EXPECT_FALSE(window.Stepper().IsRunning());
+    EXPECT_EQ(window.ZoomPercent(), 100);
+    const QStringList menus = {QStringLiteral("&Suche"), QStringLiteral("&Ansicht"),
+                               QStringLiteral("&Hilfe")};
+    QStringList shown;
+    for (QAction* menu : window.menuBar()->actions())
+        shown << menu->text();
+    EXPECT_EQ(shown, menus);
+}
+
+struct ZoomCase {
+    const char* name;
+    std::vector<QKeySequence> presses;
+    int percent;
+};
+
+TEST_F(MainWindowTest, ZoomScalesEveryPlaceSizeAndFontByOneFactor) {
+    const Form1 designed;
+    const QKeySequence grow(Qt::CTRL | Qt::Key_Plus), shrink(Qt::CTRL | Qt::Key_Minus),
+        equal(Qt::CTRL | Qt::Key_Equal), original(Qt::CTRL | Qt::Key_0);
+    const ZoomCase cases[] = {
+        {"one step up", {grow}, 125},
+        {"Ctrl+= grows too", {equal, equal}, 150},
+        {"three steps", {grow, grow, grow}, 200},
+        {"four steps", {grow, grow, grow, grow}, 250},
+        {"five steps", {grow, grow, grow, grow, grow}, 300},
+        {"no further than 300", {grow, grow, grow, grow, grow, grow, grow}, 300},
+        {"up and down", {grow, grow, shrink}, 125},
+        {"no smaller than 100", {shrink, shrink}, 100},
+        {"back to the original", {grow, grow, grow, original}, 100},
+    };
+    for (const ZoomCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(original);
+        for (const QKeySequence& keys : c.presses)
+            Press(keys);
+        ASSERT_EQ(window.ZoomPercent(), c.percent);
+        const double factor = c.percent / 100.0;
+        EXPECT_NEAR(form.width(), designed.width() * factor, 1.0);
+        EXPECT_NEAR(form.height(), designed.height() * factor, 1.0);
+        EXPECT_NEAR(form.font().pointSizeF(), 13.8 * factor, 0.01);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), QSize(form.width(), form.height() + window.menuBar()->height()));
+        for (const QWidget* control : designed.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QWidget* shown = testing::Find<QWidget>(form, control->objectName());
+            EXPECT_NEAR(shown->font().pointSizeF(), control->font().pointSizeF() * factor, 0.01);
+            const QRect zoomed = shown->geometry();
+            const QRect place = control->geometry();
+            EXPECT_NEAR(zoomed.left(), place.left() * factor, 1.0);
+            EXPECT_NEAR(zoomed.top(), place.top() * factor, 1.0);
+            EXPECT_NEAR(zoomed.width(), place.width() * factor, 1.0);
+            EXPECT_NEAR(zoomed.height(), place.height() * factor, 1.0);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ShownScoresAreTheMeasuresOwnAndTheMarkIsTheNextParent) {
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    ASSERT_TRUE(window.Overlay().IsShown());
+    const char* options[] = {"Option1", "Option2", "Option3"};
+    int measureOfLastBreeding = 0;
+    // Each measure in turn, and a switch before every second press: the marks keep
+    // to the scores of the last breeding until the next press.
+    for (int round = 0; round < 12 && !form.Search().IsFound(); ++round) {
+        const int chosen = round % 3;
+        Click(form, QString::fromLatin1(options[chosen]));
+        const ColourSearch& search = form.Search();
+        int marked = -1;
+        for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", member " << k);
+            ASSERT_TRUE(Badge(k)->isVisible());
+            EXPECT_EQ(Badge(k)->Score(),
+                      ExpectedScore(measureOfLastBreeding, search.Member(k), search.Target()));
+            if (Badge(k)->IsWinner()) {
+                EXPECT_EQ(marked, -1) << "two members marked";
+                marked = k;
+            }
+            const QColor panel = Panel(form, k)->palette().color(QPalette::Window);
+            EXPECT_GE(ContrastRatio(ReadableOn(panel), panel), 4.5);
+        }
+        ASSERT_NE(marked, -1);
+        const RgbTriple markedColour = search.Member(marked);
+        Click(form, QStringLiteral("Command3"));
+        measureOfLastBreeding = chosen;
+        EXPECT_EQ(form.Search().Member(0), markedColour) << "round " << round;
+    }
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_FALSE(Badge(0)->isVisible());
+}
+
+TEST_F(MainWindowTest, AutomaticSteppingAdvancesAndStopsOnFound) {
+    window.Stepper().SetInterval(1);
+    Press(Qt::Key_F5);
+    ASSERT_TRUE(window.Stepper().IsRunning());
+    EXPECT_TRUE(Action(QStringLiteral("Automatisch weiter"))->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(form.Search().IsFound(), 20000);
+    EXPECT_GT(form.Search().Generation(), 1);
+    EXPECT_FALSE(window.Stepper().IsRunning());
+    EXPECT_FALSE(Action(QStringLiteral("Automatisch weiter"))->isChecked());
+    EXPECT_EQ(testing::WhatDisagrees(form), "");
+}
+
+TEST_F(MainWindowTest, AutomaticSteppingStopsOnAClickAKeyOrTheToggle) {
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+    };
+    const Case cases[] = {
+        {"click on a panel", [&] { testing::ClickAt(form, Panel(form, 4)->geometry().center()); }},
+        {"click on an option", [&] { Click(form, QStringLiteral("Option2")); }},
+        {"a key in the window", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"F5 again", [&] { Press(Qt::Key_F5); }},
+        {"the menu entry", [&] { Action(QStringLiteral("Automatisch weiter"))->trigger(); }},
+        {"Neue Farbe", [&] { Press(QKeySequence::New); }},
+    };
+    window.Stepper().SetInterval(60000); // nothing steps while the case runs
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RestartUntilSearching(form);
+        Press(Qt::Key_F5);
+        ASSERT_TRUE(window.Stepper().IsRunning());
+        c.interrupt();
+        EXPECT_FALSE(window.Stepper().IsRunning());
+        EXPECT_FALSE(Action(QStringLiteral("Automatisch weiter"))->isChecked());
+    }
+}
+
+TEST_F(MainWindowTest, SearchMenuStepsRestartsAndOffersNextGenerationOnlyWhileSearching) {
+    QAction* next = Action(QStringLiteral("Nächste Generation"));
+    ASSERT_TRUE(next->isEnabled());
+    const int generation = form.Search().Generation();
+    next->trigger();
+    EXPECT_EQ(form.Search().Generation(), generation + 1);
+
+    testing::PressUntilFound(form);
+    EXPECT_FALSE(next->isEnabled());
+    Press(QKeySequence::New);
+    EXPECT_EQ(form.Search().Generation(), 1);
+    EXPECT_EQ(next->isEnabled(), !form.Search().IsFound());
+    EXPECT_EQ(testing::WhatDisagrees(form), "");
+}
+
+TEST_F(MainWindowTest, HelpOpensTheGuideAndTheAboutBoxWithoutBlocking) {
+    Press(QKeySequence::HelpContents);
+    auto* guide = window.findChild<QDialog*>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_TRUE(guide->windowTitle().startsWith(QStringLiteral("Anleitung")));
+    guide->close();
+
+    Action(QStringLiteral("Über Farbsuche"))->trigger();
+    QMessageBox* about = nullptr;
+    for (auto* box : window.findChildren<QMessageBox*>())
+        about = box;
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(about->text().contains(QString::fromLatin1(qVersion())));
+    about->close();
+}
+
+TEST_F(MainWindowTest, ARandomStormWithTheMenuKeepsWindowAndScoresConsistent) {
+    constexpr unsigned Seed = 2026;
+    std::mt19937 chance(Seed);
+    auto pick = [&](int count) { return static_cast<int>(chance() % count); };
+    const QKeySequence keys[] = {
+        QKeySequence::New,          QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_B),
+        QKeySequence::ZoomIn,       QKeySequence::ZoomOut,    QKeySequence(Qt::CTRL | Qt::Key_0),
+        QKeySequence(Qt::Key_Space)};
+    const char* controls[] = {"Command3", "Command3", "Command3", "Option1",
+                              "Option2",  "Option3",  "Command1"};
+    window.Stepper().SetInterval(1);
+    for (int action = 0; action < 3000; ++action) {
+        if (pick(2) == 0)
+            Press(keys[pick(std::size(keys))]);
+        else
+            Click(form, QString::fromLatin1(controls[pick(std::size(controls))]));
+        if (pick(10) == 0)
+            QTest::qWait(2); // lets the automatic stepping run
+        ASSERT_EQ(testing::WhatDisagrees(form), "")
+            << "after action " << action << ", seed " << Seed;
+        const int next = window.Overlay().NextParent();
+        ColourSearch copy = form.Search();
+        copy.SelectParent();
+        ASSERT_EQ(copy.Member(0), form.Search().Member(next)) << "after action " << action;
+        ASSERT_EQ(Action(QStringLiteral("Nächste Generation"))->isEnabled(),
+                  !form.Search().IsFound());
+    }
+}
+
+} // namespace
+} // namespace farbsuche
