@@ -37,6 +37,8 @@ void ExpectFreshSearch(const Form1& form) {
 }
 
 using Form1Behaviour = ShownForm;
+// Suites whose names start with "Scaled" run again at larger screen scales.
+using ScaledPainting = ShownForm;
 
 TEST_F(Form1Behaviour, OpensOnTheFirstGenerationOfAFreshSearch) {
     ExpectFreshSearch(form);
@@ -49,25 +51,39 @@ TEST_F(Form1Behaviour, WhileSearchingOnlyNextGenerationIsOffered) {
     EXPECT_FALSE(Shown(form, "Label5"));
 }
 
-TEST_F(Form1Behaviour, NextGenerationSelectsByTheOldScoresAndBreedsUnderTheNewMeasure) {
-    // The window must step its search exactly as a model search stepped by hand,
-    // with the measure read only when breeding.
+TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding) {
+    // A model search, started from the same seeds and stepped by hand through the
+    // whole run, must agree with the window after every press. The model keeps its
+    // own scores, so a window that scores under the wrong measure selects another
+    // parent sooner or later.
+    double lastSeed = 0;
+    Form1 form([&lastSeed, next = 52000.5]() mutable { return lastSeed = next++; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const std::pair<const char*, ScoreMeasure> options[] = {
+        {"Option1", ScoreMeasure::SumOfDifferences},
+        {"Option2", ScoreMeasure::SumOfSquares},
+        {"Option3", ScoreMeasure::ProductOfDifferences},
+    };
+    ScoreMeasure selected = ScoreMeasure::SumOfDifferences; // Option1 when the window opens
+    ColourSearch model;
+    model.StartSearch(lastSeed);
+    model.Breed(selected);
     std::mt19937 choose(2024);
-    const char* options[] = {"Option1", "Option2", "Option3"};
-    const ScoreMeasure measures[] = {ScoreMeasure::SumOfDifferences, ScoreMeasure::SumOfSquares,
-                                     ScoreMeasure::ProductOfDifferences};
-    for (int press = 0; press < 300; ++press) {
-        if (form.Search().IsFound()) {
+    for (int press = 0; press < 600; ++press) {
+        const auto& [option, measure] = options[choose() % 3];
+        Click(form, option);
+        selected = measure;
+        if (model.IsFound()) {
             Click(form, "Command1");
-            continue;
+            model.StartSearch(lastSeed);
+        } else {
+            Click(form, "Command3");
+            model.SelectParent();
         }
-        ColourSearch model = form.Search();
-        const int option = static_cast<int>(choose() % 3);
-        Click(form, options[option]);
-        Click(form, "Command3");
-        model.SelectParent();
-        model.Breed(measures[option]);
-        ASSERT_EQ(form.Search().Generation(), model.Generation());
+        model.Breed(selected);
+        ASSERT_EQ(form.Search().Generation(), model.Generation()) << "press " << press;
+        ASSERT_EQ(form.Search().Target(), model.Target()) << "press " << press;
         for (int k = 0; k < ColourSearch::MemberCount; ++k)
             ASSERT_EQ(form.Search().Member(k), model.Member(k))
                 << "press " << press << " member " << k;
@@ -102,7 +118,7 @@ TEST_F(Form1Behaviour, ClicksOnHiddenButtonsDoNothing) {
     EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(Form1Behaviour, WhatIsPaintedIsTheSearchsColours) {
+TEST_F(ScaledPainting, WhatIsPaintedIsTheSearchsColours) {
     Click(form, "Command3");
     const QImage picture = form.grab().toImage();
     const ColourSearch& search = form.Search();

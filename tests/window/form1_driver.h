@@ -23,6 +23,12 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace farbsuche::testing {
 
+// A clock for Form1 that gives first, first + 1, … as the time of day of each
+// start, so that every run of a test sees the same searches.
+inline Form1::TimeOfDaySource ReplayedClock(double first) {
+    return [next = first]() mutable { return next++; };
+}
+
 // Finds a control of the window by its object name.
 template <class Control> Control* Find(const Form1& form, const QString& name) {
     auto* control = form.findChild<Control*>(name);
@@ -82,7 +88,7 @@ protected:
         RestartUntilSearching(form);
     }
 
-    Form1 form;
+    Form1 form{ReplayedClock(30000.25)};
 };
 
 } // namespace farbsuche::testing

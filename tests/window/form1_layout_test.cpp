@@ -5,6 +5,7 @@
 #include "form1_driver.h"
 #include "form1_layout.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QStyle>
@@ -30,55 +31,113 @@ TEST(Form1Layout, TheWindowHasItsTitleAndAFixedClientArea) {
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
 
-TEST(Form1Layout, EveryControlHasItsKindPlaceCaptionFontAndBorder) {
+enum class Kind { Option, Push, Panel, Label };
+enum class Ground { ButtonFace, WindowBackground, Target };
+
+// The window's controls as designed, written out here rather than taken from the
+// table the window is built from, in the order the window creates them.
+struct DesignedControl {
+    const char* name;
+    Kind kind;
+    const char* caption;
+    int left, top, width, height; // twips
+    bool border;
+    Ground ground; // after the window has loaded; panels are painted then
+};
+
+// clang-format off
+constexpr DesignedControl Designed[] = {
+    {"Option3",     Kind::Option, "Min: dr * dg * db",  5640, 4080, 2292, 372, false, Ground::ButtonFace},
+    {"Option2",     Kind::Option, "Min: dr²+dg²+db²",   2880, 4080, 2052, 372, false, Ground::ButtonFace},
+    {"Option1",     Kind::Option, "Min: dr+dg+db",       480, 4080, 2052, 372, false, Ground::ButtonFace},
+    {"Command3",    Kind::Push,   "Nächste Generation", 2400, 4920, 3972, 612, false, Ground::ButtonFace},
+    {"Command2",    Kind::Push,   "Quit",               6360, 4920, 1932, 492, false, Ground::ButtonFace},
+    {"Command1",    Kind::Push,   "Neustart",            480, 4920, 1932, 492, false, Ground::ButtonFace},
+    {"Picture1(3)", Kind::Panel,  "",                   6360,  600,  972, 852, false, Ground::Target},
+    {"Picture1(2)", Kind::Panel,  "",                   5160,  600,  972, 852, false, Ground::Target},
+    {"Picture1(1)", Kind::Panel,  "",                   3960,  600,  972, 852, false, Ground::Target},
+    {"Picture1(0)", Kind::Panel,  "",                   5160, 1680,  972, 852, true,  Ground::Target},
+    {"Picture1(4)", Kind::Panel,  "",                   3960, 1680,  972, 852, false, Ground::Target},
+    {"Picture1(5)", Kind::Panel,  "",                   6360, 1680,  972, 852, false, Ground::Target},
+    {"Picture1(6)", Kind::Panel,  "",                   3960, 2760,  972, 852, false, Ground::Target},
+    {"Picture1(7)", Kind::Panel,  "",                   5160, 2760,  972, 852, false, Ground::Target},
+    {"Picture1(8)", Kind::Panel,  "",                   6360, 2760,  972, 852, false, Ground::Target},
+    {"Label5",      Kind::Label,  "Die Farbe ist genügend genau gefunden", 4200, 2760, 3252, 852, true, Ground::WindowBackground},
+    {"Label7",      Kind::Label,  nullptr,              2280, 3240,  612, 492, true,  Ground::WindowBackground},
+    {"Label6",      Kind::Label,  "Generation:",         600, 3240, 1572, 372, false, Ground::Target},
+    {"Label4",      Kind::Label,  nullptr,               600, 2160, 2292, 492, true,  Ground::WindowBackground},
+    {"Label1",      Kind::Label,  "Mittelfarbe RGB",     600, 1680, 2292, 492, false, Ground::Target},
+    {"Label3",      Kind::Label,  nullptr,               600,  840, 2292, 492, true,  Ground::WindowBackground},
+    {"Label2",      Kind::Label,  "Hintergrund RGB",     600,  360, 2292, 372, false, Ground::Target},
+};
+// clang-format on
+
+QString CaptionOf(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return {};
+}
+
+TEST(Form1Layout, EveryControlHasItsKindPlaceCaptionFontBorderAndGround) {
     Form1 form;
-    for (const ControlLayout& row : Form1Controls) {
-        const QString name = QString::fromLatin1(row.name);
-        SCOPED_TRACE(row.name);
-        const auto* control = Find<QWidget>(form, name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget(), &form);
+    const QList<QWidget*> created = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(created.size(), static_cast<qsizetype>(std::size(Designed)));
+    const QColor target = PanelColour(form.Search().Target());
+    for (std::size_t i = 0; i < std::size(Designed); ++i) {
+        const DesignedControl& d = Designed[i];
+        SCOPED_TRACE(d.name);
+        const QWidget* control = created[static_cast<qsizetype>(i)];
+        ASSERT_EQ(control->objectName(), QString::fromLatin1(d.name)) << "created out of order";
 
-        const TwipsRect& t = row.place;
-        const QRect expected(qRound(t.left / 15.0), qRound(t.top / 15.0), qRound(t.width / 15.0),
-                             qRound(t.height / 15.0));
-        EXPECT_EQ(control->geometry(), expected);
-
-        const double pointSize =
-            row.kind == ControlKind::OptionButton ? OptionPointSize : WindowPointSize;
-        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), pointSize);
+        EXPECT_EQ(control->geometry(), QRect(qRound(d.left / 15.0), qRound(d.top / 15.0),
+                                             qRound(d.width / 15.0), qRound(d.height / 15.0)));
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), d.kind == Kind::Option ? 12.0 : 13.8);
         EXPECT_EQ(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans Narrow"))
             << "the font package is missing";
+        if (d.caption) {
+            EXPECT_EQ(CaptionOf(control), QString::fromUtf8(d.caption));
+        }
 
-        const QString caption = QString::fromUtf8(row.caption);
-        switch (row.kind) {
-        case ControlKind::OptionButton:
-            ASSERT_NE(qobject_cast<const QRadioButton*>(control), nullptr);
-            EXPECT_EQ(qobject_cast<const QRadioButton*>(control)->text(), caption);
-            EXPECT_EQ(Background(control), SystemColour(QPalette::Button));
+        switch (d.kind) {
+        case Kind::Option:
+            EXPECT_NE(qobject_cast<const QRadioButton*>(control), nullptr);
             break;
-        case ControlKind::PushButton:
-            ASSERT_NE(qobject_cast<const QPushButton*>(control), nullptr);
-            EXPECT_EQ(qobject_cast<const QPushButton*>(control)->text(), caption);
-            EXPECT_FALSE(qobject_cast<const QPushButton*>(control)->isDefault());
-            EXPECT_FALSE(qobject_cast<const QPushButton*>(control)->autoDefault());
-            break;
-        case ControlKind::ColourPanel:
-            ASSERT_STREQ(control->metaObject()->className(), "QFrame");
-            EXPECT_EQ(qobject_cast<const QFrame*>(control)->frameShape(),
-                      row.border ? QFrame::Box : QFrame::NoFrame);
-            break;
-        case ControlKind::Label: {
-            const auto* label = qobject_cast<const QLabel*>(control);
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->frameShape(), row.border ? QFrame::Box : QFrame::NoFrame);
-            EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-            EXPECT_TRUE(label->wordWrap());
-            if (row.ground == Ground::WindowBackground) {
-                EXPECT_EQ(Background(label), SystemColour(QPalette::Base));
-            }
+        case Kind::Push: {
+            const auto* button = qobject_cast<const QPushButton*>(control);
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->isDefault());
+            EXPECT_FALSE(button->autoDefault());
             break;
         }
+        case Kind::Panel:
+            EXPECT_STREQ(control->metaObject()->className(), "QFrame");
+            break;
+        case Kind::Label: {
+            const auto* label = qobject_cast<const QLabel*>(control);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+            EXPECT_TRUE(label->wordWrap());
+            break;
+        }
+        }
+        if (const auto* frame = qobject_cast<const QFrame*>(control)) {
+            EXPECT_EQ(frame->frameShape(), d.border ? QFrame::Box : QFrame::NoFrame);
+        }
+
+        switch (d.ground) {
+        case Ground::ButtonFace:
+            EXPECT_EQ(Background(control), SystemColour(QPalette::Button));
+            break;
+        case Ground::WindowBackground:
+            EXPECT_EQ(Background(control), SystemColour(QPalette::Base));
+            break;
+        case Ground::Target:
+            if (d.kind == Kind::Label) {
+                EXPECT_EQ(Background(control), target);
+            }
+            break;
         }
     }
 }
@@ -144,7 +203,7 @@ void ExpectFits(const QWidget* control, const QString& text, const QRect& room) 
     EXPECT_LE(metrics.height(), room.height()) << control->objectName().toStdString();
 }
 
-TEST(Form1Layout, EveryCaptionShowsWhole) {
+TEST(ScaledLayout, EveryCaptionShowsWhole) {
     Form1 form;
     for (const ControlLayout& row : Form1Controls) {
         const QString caption = QString::fromUtf8(row.caption);
@@ -170,7 +229,7 @@ TEST(Form1Layout, EveryCaptionShowsWhole) {
     }
 }
 
-TEST(Form1Layout, TheLongestValuesFitOnOneLine) {
+TEST(ScaledLayout, TheLongestValuesFitOnOneLine) {
     Form1 form;
     const std::pair<const char*, QString> values[] = {
         {"Label3", ColourText({205, 205, 205})},

@@ -19,7 +19,8 @@ namespace {
 using testing::Panel;
 using testing::ShownForm;
 
-using HighDpi = ShownForm;
+// Suites whose names start with "Scaled" run again at larger screen scales.
+using ScaledWindow = ShownForm;
 
 // The length of the run of colour along the row y of image that starts at x.
 int RunLength(const QImage& image, int x, int y, const QColor& colour) {
@@ -29,7 +30,7 @@ int RunLength(const QImage& image, int x, int y, const QColor& colour) {
     return length;
 }
 
-TEST_F(HighDpi, TheWholeWindowScalesEvenly) {
+TEST_F(ScaledWindow, TheWholeWindowScalesEvenly) {
     const double scale = form.devicePixelRatioF();
     const QImage image = form.grab().toImage();
     EXPECT_EQ(image.width(), std::lround(form.width() * scale));
@@ -54,7 +55,7 @@ TEST_F(HighDpi, TheWholeWindowScalesEvenly) {
     }
 }
 
-TEST_F(HighDpi, OptionCirclesLieWhollyInsideTheirStrips) {
+TEST_F(ScaledWindow, OptionCirclesLieWhollyInsideTheirStrips) {
     for (const char* name : {"Option1", "Option2", "Option3"}) {
         SCOPED_TRACE(name);
         auto* option = testing::Find<QRadioButton>(form, QString::fromLatin1(name));

@@ -29,11 +29,6 @@ namespace {
 using testing::Click;
 using testing::Panel;
 
-// Seeds 1000.5, 1001.5, … in turn, so every run sees the same searches.
-Form1::TimeOfDaySource ReplayedClock() {
-    return [next = 1000.5]() mutable { return next++; };
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,7 +51,7 @@ protected:
 
     ScoreBadge* Badge(int k) { return Panel(form, k)->findChild<ScoreBadge*>(); }
 
-    MainWindow window{ReplayedClock()};
+    MainWindow window{testing::ReplayedClock(1000.5)};
     Form1& form = window.Form();
 };
 
