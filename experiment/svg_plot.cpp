@@ -113,9 +113,12 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
     // The axis spans at least 1 to 2, so that a cap of one generation still has a width.
     const Axes axes{std::max(2, std::min(NiceCeiling(lastFound), maxGenerations))};
 
+    const std::string width = std::to_string(static_cast<int>(Width));
+    const std::string height = std::to_string(static_cast<int>(Height));
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"500\" "
-                      "viewBox=\"0 0 800 500\">\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+                      "\">\n"
                       "<title>Farbsuche: gefundene Farben je Generation</title>\n"
                       "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     svg += AxesAndGrid(axes);
