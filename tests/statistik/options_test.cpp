@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "messages.h"
 #include "options.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ ParsedOptions Parse(std::vector<std::string_view> arguments) {
 
 TEST(ParseOptions, DefaultsWithoutArguments) {
     const ParsedOptions parsed = Parse({});
-    ASSERT_EQ(parsed.error, "");
+    ASSERT_FALSE(parsed.error) << *parsed.error;
     EXPECT_EQ(parsed.options.runs, 1000);
     EXPECT_EQ(parsed.options.maxGenerations, 1000);
     EXPECT_FALSE(parsed.options.seed);
@@ -30,7 +31,7 @@ TEST(ParseOptions, ValuesFollowAsTheNextArgumentOrAfterAnEqualsSign) {
     const ParsedOptions parsed =
         Parse({"--runs", "5", "--max-generations=1000000", "--seed=18446744073709551615",
                "--measure", "produkt,summe", "--measure=produkt", "--csv", "-", "--svg=a b.svg"});
-    ASSERT_EQ(parsed.error, "");
+    ASSERT_FALSE(parsed.error) << *parsed.error;
     EXPECT_EQ(parsed.options.runs, 5);
     EXPECT_EQ(parsed.options.maxGenerations, 1000000);
     EXPECT_EQ(parsed.options.seed, 18446744073709551615ULL);
@@ -79,9 +80,10 @@ TEST(ParseOptions, BadArgumentsGetOneMessageNamingTheOptionAndWhatIsAllowed) {
     };
     for (const auto& c : cases) {
         const ParsedOptions parsed = Parse(c.arguments);
-        EXPECT_TRUE(parsed.error.starts_with(c.message))
-            << "got: " << parsed.error << "\nwanted: " << c.message;
-        EXPECT_LT(parsed.error.size(), 200u);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_TRUE(parsed.error->starts_with(c.message))
+            << "got: " << *parsed.error << "\nwanted: " << c.message;
+        EXPECT_LT(parsed.error->size(), 200u);
     }
 }
 

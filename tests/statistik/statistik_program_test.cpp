@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace farbsuche::experiment {
 namespace {
@@ -231,6 +232,50 @@ TEST(StatistikProgram, AnExistingFileIsReplacedWholeAndNothingIsLeftBeside) {
     EXPECT_TRUE(ReadFile(csv).starts_with("messung,"));
     EXPECT_EQ(ReadFile(csv).find('#'), std::string::npos);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"alt.csv"});
+}
+
+TEST(StatistikProgram, LinksAreFollowedAndPermissionsKept) {
+    TemporaryFolder folder;
+    const auto& dir = folder.Path();
+    const mode_t oldMask = ::umask(022);
+    std::ofstream(dir / "ziel.csv") << "alt\n";
+    std::filesystem::permissions(dir / "ziel.csv", std::filesystem::perms(0640));
+    std::filesystem::create_symlink("ziel.csv", dir / "verweis.csv");
+    std::filesystem::create_directory(dir / "unten");
+    std::filesystem::create_symlink("unten/neu.csv", dir / "ins-leere.csv");
+
+    for (const char* path : {"verweis.csv", "ins-leere.csv", "frisch.csv"}) {
+        const ProgramResult result =
+            Statistik({"--runs", "2", "--seed", "1", "--csv", (dir / path).string()});
+        EXPECT_EQ(result.status, 0) << path << ": " << result.err;
+    }
+    ::umask(oldMask);
+    const auto mode = [](const std::filesystem::path& path) {
+        struct stat status {};
+        ::lstat(path.c_str(), &status);
+        return status.st_mode;
+    };
+    // Links stay links; the files they name get the report.
+    EXPECT_TRUE(S_ISLNK(mode(dir / "verweis.csv")));
+    EXPECT_TRUE(S_ISLNK(mode(dir / "ins-leere.csv")));
+    EXPECT_TRUE(ReadFile(dir / "ziel.csv").starts_with("messung,"));
+    EXPECT_TRUE(ReadFile(dir / "unten/neu.csv").starts_with("messung,"));
+    // A replaced file keeps its permissions; a new one gets 0666 less the umask.
+    EXPECT_EQ(mode(dir / "ziel.csv") & 07777, 0640u);
+    EXPECT_EQ(mode(dir / "frisch.csv") & 07777, 0644u);
+}
+
+TEST(StatistikProgram, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    TemporaryFolder folder;
+    const auto csv = folder.Path() / "geschuetzt.csv";
+    std::ofstream(csv) << "alt\n";
+    std::filesystem::permissions(csv, std::filesystem::perms(0444));
+    const ProgramResult result = Statistik({"--runs", "2", "--csv", csv.string()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("keine Schreibrechte"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(csv), "alt\n");
 }
 
 TEST(StatistikProgram, DevicesAreWrittenDirectlyAndNeverReplaced) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sys/wait.h>
+
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,6 +106,27 @@ TEST(StatistikStress, AFullDeviceIsReportedAndNeverReplaced) {
     struct stat status {};
     ASSERT_EQ(::stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST(StatistikStress, AFullStandardOutputFailsWithAMessageWhateverIsWrittenThere) {
+    TemporaryFolder folder;
+    const auto errors = folder.Path() / "fehler.txt";
+    const std::pair<const char*, const char*> cases[] = {
+        {"the table", "--runs 3 --seed 1"},
+        {"--help", "--help"},
+        {"--version", "--version"},
+        {"--csv -", "--runs 3 --seed 1 --csv -"},
+    };
+    for (const auto& [name, arguments] : cases) {
+        SCOPED_TRACE(name);
+        const std::string command =
+            std::string(STATISTIK_PROGRAM) + " " + arguments + " > /dev/full 2> " + errors.string();
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(ReadFile(errors), "farbsuche-statistik: die Standardausgabe ist nicht "
+                                    "schreibbar: kein Platz mehr auf dem Datenträger\n");
+    }
 }
 
 } // namespace

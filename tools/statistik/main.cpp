@@ -5,6 +5,7 @@
 // each measure fares, as a table, a CSV file and an SVG plot.
 #include "csv_report.h"
 #include "experiment.h"
+#include "messages.h"
 #include "options.h"
 #include "report_file.h"
 #include "summary.h"
@@ -12,8 +13,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
-#include <iostream>
 #include <thread>
 #include <unistd.h>
 
@@ -21,14 +22,6 @@ using namespace farbsuche::experiment;
 using namespace farbsuche::statistik;
 
 namespace {
-
-constexpr int BadInput = 2;
-constexpr int WriteFailed = 1;
-
-int Complain(std::string_view message, int status) {
-    std::cerr << "farbsuche-statistik: " << message << "\n";
-    return status;
-}
 
 std::uint64_t SeedFromClock() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
@@ -52,58 +45,76 @@ std::vector<SearchOutcome> RunWithProgress(const Experiment& experiment) {
     return outcomes.get();
 }
 
+// Writes text to standard output; a failure there is the run's failure.
+bool Say(std::string_view text) {
+    const WriteResult result = WriteReport("-", text);
+    if (!result.ok)
+        Complain("die Standardausgabe ist nicht schreibbar: " + result.why, WriteFailed);
+    return result.ok;
+}
+
+constexpr std::string_view VersionText =
+    "farbsuche-statistik (Farbsuche) " FARBSUCHE_VERSION "\n"
+    "Copyright (C) 2026 Farbsuche contributors\n"
+    "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>.\n"
+    "Dies ist freie Software: Sie können sie ändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
+
+// A file the user asked for: its option, its path, and how its content is made.
+struct Report {
+    std::string_view option;
+    std::string path;
+    std::function<std::string(const std::vector<SearchOutcome>&)> content;
+};
+
+std::vector<Report> RequestedReports(const Options& options, const Experiment& experiment) {
+    std::vector<Report> reports;
+    if (options.csvPath)
+        reports.push_back(
+            {"--csv", *options.csvPath, [](const auto& outcomes) { return FormatCsv(outcomes); }});
+    if (options.svgPath)
+        reports.push_back({"--svg", *options.svgPath, [&experiment](const auto& outcomes) {
+                               return PlotFoundShare(experiment.measures, outcomes,
+                                                     experiment.maxGenerations);
+                           }});
+    return reports;
+}
+
+std::string About(const Report& report) {
+    return std::string(report.option) + ": " + Quoted(report.path);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseOptions(arguments);
-    if (!parsed.error.empty())
-        return Complain(parsed.error, BadInput);
+    if (parsed.error)
+        return Complain(*parsed.error, BadInput);
     const Options& options = parsed.options;
-    if (options.help) {
-        std::cout << UsageText();
-        return 0;
-    }
-    if (options.version) {
-        std::cout << "farbsuche-statistik (Farbsuche) " FARBSUCHE_VERSION "\n"
-                     "Copyright (C) 2026 Farbsuche contributors\n"
-                     "Lizenz GPLv3+: GNU GPL Version 3 oder später "
-                     "<https://gnu.org/licenses/gpl.html>.\n"
-                     "Dies ist freie Software: Sie können sie ändern und weitergeben.\n"
-                     "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
-        return 0;
-    }
-    const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
-        {"--csv", options.csvPath}, {"--svg", options.svgPath}};
-    for (const auto& [option, path] : outputs) {
-        if (!path)
-            continue;
-        if (const std::string why = CheckWritable(*path); !why.empty())
-            return Complain(std::string(option) + ": " + Quoted(*path) +
-                                " ist nicht schreibbar: " + why,
-                            BadInput);
-    }
+    if (options.help)
+        return Say(UsageText()) ? 0 : WriteFailed;
+    if (options.version)
+        return Say(VersionText) ? 0 : WriteFailed;
 
     const Experiment experiment{options.measures, options.runs, options.maxGenerations,
                                 options.seed.value_or(SeedFromClock())};
-    std::cout << "Startwert " << experiment.seed << " (wiederholbar mit --seed " << experiment.seed
-              << ")\n\n";
-    const std::vector<SearchOutcome> outcomes = RunWithProgress(experiment);
-    std::cout << FormatTable(Summarise(experiment.measures, outcomes), experiment.maxGenerations)
-              << std::flush;
+    const std::vector<Report> reports = RequestedReports(options, experiment);
+    for (const Report& report : reports) {
+        if (const WriteResult check = CheckWritable(report.path); !check.ok)
+            return Complain(About(report) + " ist nicht schreibbar: " + check.why, BadInput);
+    }
 
-    const std::string reports[] = {
-        options.csvPath ? FormatCsv(outcomes) : std::string(),
-        options.svgPath ? PlotFoundShare(experiment.measures, outcomes, experiment.maxGenerations)
-                        : std::string(),
-    };
-    for (std::size_t i = 0; i < std::size(outputs); ++i) {
-        const auto& [option, path] = outputs[i];
-        if (!path)
-            continue;
-        if (const std::string why = WriteReport(*path, reports[i]); !why.empty())
-            return Complain(std::string(option) + ": " + Quoted(*path) +
-                                " wurde nicht geschrieben: " + why,
+    const std::string seed = std::to_string(experiment.seed);
+    if (!Say("Startwert " + seed + " (wiederholbar mit --seed " + seed + ")\n\n"))
+        return WriteFailed;
+    const std::vector<SearchOutcome> outcomes = RunWithProgress(experiment);
+    if (!Say(FormatTable(Summarise(experiment.measures, outcomes), experiment.maxGenerations)))
+        return WriteFailed;
+    for (const Report& report : reports) {
+        if (const WriteResult written = WriteReport(report.path, report.content(outcomes));
+            !written.ok)
+            return Complain(About(report) + " wurde nicht geschrieben: " + written.why,
                             WriteFailed);
     }
     return 0;

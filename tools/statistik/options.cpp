@@ -4,6 +4,7 @@
 #include "options.h"
 
 #include "measures.h"
+#include "messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +21,7 @@ template <class Number> std::optional<Number> WholeNumber(std::string_view text)
     return value;
 }
 
-std::string BoundedInt(std::string_view option, std::string_view text, int limit, int& target) {
+ArgumentProblem BoundedInt(std::string_view option, std::string_view text, int limit, int& target) {
     const std::string allowed = " (erlaubt: 1 bis " + std::to_string(limit) + ")";
     const auto value = WholeNumber<long long>(text);
     if (!value)
@@ -28,18 +29,18 @@ std::string BoundedInt(std::string_view option, std::string_view text, int limit
     if (*value < 1 || *value > limit)
         return std::string(option) + ": " + Quoted(text) + " liegt außerhalb der Grenzen" + allowed;
     target = static_cast<int>(*value);
-    return {};
+    return std::nullopt;
 }
 
-std::string Seed(std::string_view text, std::optional<std::uint64_t>& target) {
+ArgumentProblem Seed(std::string_view text, std::optional<std::uint64_t>& target) {
     target = WholeNumber<std::uint64_t>(text);
     if (!target)
         return "--seed: " + Quoted(text) +
                " ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)";
-    return {};
+    return std::nullopt;
 }
 
-std::string Measures(std::string_view text, bool first, std::vector<ScoreMeasure>& target) {
+ArgumentProblem Measures(std::string_view text, bool first, std::vector<ScoreMeasure>& target) {
     if (first)
         target.clear();
     std::size_t start = 0;
@@ -54,36 +55,24 @@ std::string Measures(std::string_view text, bool first, std::vector<ScoreMeasure
             target.push_back(*measure);
         start = comma + 1;
     }
-    return {};
+    return std::nullopt;
 }
 
-std::string Path(std::string_view option, std::string_view text,
-                 std::optional<std::string>& target) {
+ArgumentProblem Path(std::string_view option, std::string_view text,
+                     std::optional<std::string>& target) {
     if (text.empty())
         return std::string(option) + ": der Dateiname fehlt (- steht für die Standardausgabe)";
     target = std::string(text);
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
-
-// The user's text in German quotes, cut short so that a huge argument cannot flood
-// the terminal; the cut never splits a UTF-8 character.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t limit = 40;
-    if (text.size() <= limit)
-        return "„" + std::string(text) + "“";
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return "„" + std::string(text.substr(0, end)) + "…“";
-}
 
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     ParsedOptions parsed;
     Options& options = parsed.options;
     bool measuresGiven = false;
-    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+    for (std::size_t i = 0; i < arguments.size() && !parsed.error; ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;

@@ -30,17 +30,16 @@ struct Options {
     bool version = false;
 };
 
-// Either options or the one German line that says what is wrong with the arguments.
+// The one German line that says what is wrong with the arguments, if anything is.
+using ArgumentProblem = std::optional<std::string>;
+
 struct ParsedOptions {
     Options options;
-    std::string error;
+    ArgumentProblem error;
 };
 
 // Reads the arguments after the program name. Accepts "--name value" and "--name=value".
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments);
-
-// The user's text in German quotes for a message, cut short when it is long.
-std::string Quoted(std::string_view text);
 
 // The text of --help.
 std::string UsageText();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ namespace {
 
 std::string Reason(int error) {
     switch (error) {
+    case 0: // a call that failed without saying why; "Success" would mislead
+        return "unbekannter Fehler beim Schreiben";
     case ENOENT:
         return "den Ordner gibt es nicht";
     case ENOTDIR:
@@ -31,6 +34,10 @@ std::string Reason(int error) {
         return "die Datei wird zu groß";
     case ENAMETOOLONG:
         return "der Name ist zu lang";
+    case ELOOP:
+        return "zu viele symbolische Verknüpfungen";
+    case EISDIR:
+        return "das ist ein Ordner";
     default:
         return std::strerror(error);
     }
@@ -48,75 +55,119 @@ bool WriteAll(int descriptor, std::string_view content) {
     return true;
 }
 
+// The file a path names, with symbolic links followed to their end, also when
+// the last one points to a file that does not exist yet.
+std::string Resolved(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path current = path;
+    std::error_code error;
+    for (int links = 0; links < 40 && fs::is_symlink(fs::symlink_status(current, error)); ++links) {
+        const fs::path target = fs::read_symlink(current, error);
+        if (error)
+            break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
+}
+
 // A new, empty temporary file in the target's folder; its name is written to name.
 int CreateTemporary(const std::string& path, std::string& name) {
     name = path + ".XXXXXX";
     return ::mkstemp(name.data());
 }
 
-bool ExistsAndIsNotRegular(const std::string& path, struct stat& status) {
-    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+// The permissions a new report gets: those of the file it replaces, else the
+// usual ones for a new file.
+mode_t ModeFor(const struct stat* existing) {
+    if (existing)
+        return existing->st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
-std::string WriteDirectly(const std::string& path, std::string_view content) {
+WriteResult WriteDirectly(const std::string& path, std::string_view content) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0)
-        return Reason(errno);
+        return WriteResult::Failed(errno);
     const bool written = WriteAll(descriptor, content);
     const int error = errno;
-    ::close(descriptor);
-    return written ? std::string() : Reason(error);
+    const bool closed = ::close(descriptor) == 0;
+    if (!written)
+        return WriteResult::Failed(error);
+    return closed ? WriteResult{} : WriteResult::Failed(errno);
 }
 
-std::string WriteThroughTemporary(const std::string& path, std::string_view content) {
+WriteResult WriteThroughTemporary(const std::string& path, std::string_view content,
+                                  const struct stat* existing) {
     std::string temporary;
     const int descriptor = CreateTemporary(path, temporary);
     if (descriptor < 0)
-        return Reason(errno);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+        return WriteResult::Failed(errno);
+    errno = 0;
     const bool complete = WriteAll(descriptor, content) && ::fsync(descriptor) == 0 &&
-                          ::fchmod(descriptor, 0666 & ~mask) == 0;
+                          ::fchmod(descriptor, ModeFor(existing)) == 0;
     const int error = errno;
     const bool closed = ::close(descriptor) == 0;
     if (complete && closed && ::rename(temporary.c_str(), path.c_str()) == 0)
         return {};
-    const int failure = complete && closed ? errno : error;
+    const int failure = complete ? errno : error;
     ::unlink(temporary.c_str());
-    return Reason(failure);
+    return WriteResult::Failed(failure);
+}
+
+// Refusals that hold for an existing path: a folder, or a file the user may not
+// write. Sets exists and fills status.
+WriteResult CheckExisting(const std::string& path, struct stat& status, bool& exists) {
+    exists = ::stat(path.c_str(), &status) == 0;
+    if (!exists)
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return WriteResult::Failed(EISDIR);
+    if (::access(path.c_str(), W_OK) != 0)
+        return WriteResult::Failed(errno);
+    return {};
 }
 
 } // namespace
 
-std::string CheckWritable(const std::string& path) {
+WriteResult WriteResult::Failed(int error) {
+    return {false, Reason(error)};
+}
+
+WriteResult CheckWritable(const std::string& path) {
     if (path == "-")
         return {};
+    const std::string target = Resolved(path);
     struct stat status {};
-    if (ExistsAndIsNotRegular(path, status)) {
-        if (S_ISDIR(status.st_mode))
-            return "das ist ein Ordner";
-        return ::access(path.c_str(), W_OK) == 0 ? std::string() : Reason(errno);
-    }
+    bool exists = false;
+    if (WriteResult refusal = CheckExisting(target, status, exists); !refusal.ok || exists)
+        return refusal;
     std::string temporary;
-    const int descriptor = CreateTemporary(path, temporary);
+    const int descriptor = CreateTemporary(target, temporary);
     if (descriptor < 0)
-        return Reason(errno);
+        return WriteResult::Failed(errno);
     ::close(descriptor);
     ::unlink(temporary.c_str());
     return {};
 }
 
-std::string WriteReport(const std::string& path, std::string_view content) {
+WriteResult WriteReport(const std::string& path, std::string_view content) {
     if (path == "-") {
+        errno = 0;
         const bool written =
             std::fwrite(content.data(), 1, content.size(), stdout) == content.size() &&
             std::fflush(stdout) == 0;
-        return written ? std::string() : Reason(errno);
+        return written ? WriteResult{} : WriteResult::Failed(errno);
     }
+    const std::string target = Resolved(path);
     struct stat status {};
-    if (ExistsAndIsNotRegular(path, status))
-        return S_ISDIR(status.st_mode) ? "das ist ein Ordner" : WriteDirectly(path, content);
-    return WriteThroughTemporary(path, content);
+    bool exists = false;
+    if (WriteResult refusal = CheckExisting(target, status, exists); !refusal.ok)
+        return refusal;
+    if (exists && !S_ISREG(status.st_mode))
+        return WriteDirectly(target, content);
+    return WriteThroughTemporary(target, content, exists ? &status : nullptr);
 }
 
 } // namespace farbsuche::statistik

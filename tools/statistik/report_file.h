@@ -8,16 +8,24 @@
 
 namespace farbsuche::statistik {
 
-// Where a report goes. "-" is standard output. A path that exists and is not a
-// regular file (a device, a pipe, a terminal) is written directly and never
-// replaced. Any other path gets the report whole or not at all: it is written to
-// a temporary file beside the target and renamed over it when complete.
-//
-// Both functions return an empty string on success, else why not, in German.
+// Whether a report can be or was written; when not, why, in German.
+struct WriteResult {
+    bool ok = true;
+    std::string why;
+
+    static WriteResult Failed(int error);
+};
+
+// Where a report goes. "-" is standard output. A symbolic link is followed to
+// the file it names. A path that exists and is not a regular file (a device, a
+// pipe, a terminal) is written directly and never replaced. Any other path gets
+// the report whole or not at all: it is written to a temporary file beside it and
+// renamed over it when complete, keeping the permissions of the file it replaces.
+// A file the user may not write is refused, not replaced.
 
 // Tells before a long run whether the path can take a report.
-std::string CheckWritable(const std::string& path);
+WriteResult CheckWritable(const std::string& path);
 
-std::string WriteReport(const std::string& path, std::string_view content);
+WriteResult WriteReport(const std::string& path, std::string_view content);
 
 } // namespace farbsuche::statistik
