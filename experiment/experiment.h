@@ -38,10 +38,13 @@ bool IsDecided(ScoreMeasure measure, RgbTriple parent, RgbTriple target);
 // REQUIRES: maxGenerations >= 1.
 SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int maxGenerations);
 
+inline constexpr int DefaultRuns = 1000;
+inline constexpr int DefaultMaxGenerations = 1000;
+
 struct Experiment {
-    std::vector<ScoreMeasure> measures;
-    int runs = 1000;
-    int maxGenerations = 1000;
+    std::vector<ScoreMeasure> measures{AllMeasures.begin(), AllMeasures.end()};
+    int runs = DefaultRuns;
+    int maxGenerations = DefaultMaxGenerations;
     std::uint64_t seed = 0;
 };
 

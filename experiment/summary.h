@@ -11,6 +11,11 @@
 
 namespace farbsuche::experiment {
 
+// part / whole, and 0 when there is no whole.
+inline double Share(int part, int whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) / whole;
+}
+
 // The figures of one measure over its runs. Generation figures count found
 // searches only and are 0 when none was found.
 struct MeasureSummary {
@@ -21,7 +26,7 @@ struct MeasureSummary {
     double medianGenerations = 0;
     int percentile90Generations = 0; // nearest rank: 90 % of found searches needed no more
 
-    double FoundShare() const { return runs == 0 ? 0.0 : static_cast<double>(found) / runs; }
+    double FoundShare() const { return Share(found, runs); }
 };
 
 // The generations at which a measure's searches were first found, in ascending

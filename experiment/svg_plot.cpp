@@ -74,7 +74,7 @@ std::string AxesAndGrid(const Axes& axes) {
 }
 
 double ShareFound(const FoundGenerations& found) {
-    return found.runs == 0 ? 0.0 : static_cast<double>(found.generations.size()) / found.runs;
+    return Share(static_cast<int>(found.generations.size()), found.runs);
 }
 
 // The share of a measure's runs found by each generation, drawn as steps.

@@ -102,7 +102,11 @@ private:
         blue_[k] = colour.Blue;
     }
 
-    // Slots 9 and 10 of the member and score arrays are spare and never used.
+    // The record keeps the fields, widths and order of the design it follows,
+    // spare slots 9 and 10 of the member and score arrays and the two 16-bit
+    // fields included, so that it can be compared with it field by field.
+    // bestScore_ and bestIndex_ hold the last selection's result, which nothing
+    // reads back; SelectParent keeps them as the design does.
     std::array<int, 11> score_{};
     int bestScore_ = 0;
     std::int16_t bestIndex_ = 0;

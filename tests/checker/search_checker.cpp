@@ -3,6 +3,7 @@
 
 #include "search_checker.h"
 
+#include "rgb_print.h"
 #include "score_measure.h"
 
 #include <sstream>
@@ -15,7 +16,7 @@ constexpr int LargestScore = 206 * 206 * 206;
 
 std::string Describe(RgbTriple c) {
     std::ostringstream text;
-    text << "(" << c.Red << ", " << c.Green << ", " << c.Blue << ")";
+    PrintTo(c, &text);
     return text.str();
 }
 

@@ -121,30 +121,90 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     return parsed;
 }
 
+namespace {
+
+// One option as --help and the manual page describe it; each line of text is
+// one line of --help.
+struct OptionHelp {
+    std::string_view name;
+    std::string_view argument;
+    std::vector<std::string> text;
+};
+
+std::vector<OptionHelp> OptionHelps() {
+    const std::string runs = std::to_string(experiment::DefaultRuns);
+    const std::string cap = std::to_string(experiment::DefaultMaxGenerations);
+    return {
+        {"--runs", "N", {"Suchen je Maß (Vorgabe " + runs + ", erlaubt 1 bis 1000000)"}},
+        {"--max-generations",
+         "N",
+         {"höchstens N Generationen je Suche", "(Vorgabe " + cap + ", erlaubt 1 bis 1000000)"}},
+        {"--seed",
+         "S",
+         {"Startwert, damit ein Lauf genau wiederholbar ist",
+          "(0 bis 18446744073709551615; Vorgabe: aus der Uhr, wird ausgegeben)"}},
+        {"--measure",
+         "NAMEN",
+         {"nur diese Maße, durch Kommas getrennt: summe, quadrate, produkt",
+          "(Vorgabe: alle drei)"}},
+        {"--csv", "DATEI", {"jede Suche als eine Zeile CSV in DATEI schreiben"}},
+        {"--svg", "DATEI", {"eine Grafik der gefundenen Anteile je Generation als SVG schreiben"}},
+        {"--help", "", {"diese Hilfe zeigen"}},
+        {"--version", "", {"die Version zeigen"}},
+    };
+}
+
+// Escapes the hyphens of an option for roff, so that they print as hyphens.
+std::string Roff(std::string_view text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '-' || c == '\\')
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
+
 std::string UsageText() {
-    return R"(Aufruf: farbsuche-statistik [OPTIONEN]
+    std::string text = R"(Aufruf: farbsuche-statistik [OPTIONEN]
 
 Vergleicht die drei Bewertungsmaße der Farbsuche über viele Suchen. Jede Suche
 läuft wie im Fenster: Start bei Mittelgrau, dann „Nächste Generation“, bis die
 Farbe genügend genau gefunden ist oder die Obergrenze an Generationen erreicht ist.
 
 Optionen:
-  --runs N             Suchen je Maß (Vorgabe 1000, erlaubt 1 bis 1000000)
-  --max-generations N  höchstens N Generationen je Suche
-                       (Vorgabe 1000, erlaubt 1 bis 1000000)
-  --seed S             Startwert, damit ein Lauf genau wiederholbar ist
-                       (0 bis 18446744073709551615; Vorgabe: aus der Uhr, wird ausgegeben)
-  --measure NAMEN      nur diese Maße, durch Kommas getrennt: summe, quadrate, produkt
-                       (Vorgabe: alle drei)
-  --csv DATEI          jede Suche als eine Zeile CSV in DATEI schreiben
-  --svg DATEI          eine Grafik der gefundenen Anteile je Generation als SVG schreiben
-  --help               diese Hilfe zeigen
-  --version            die Version zeigen
-
+)";
+    constexpr std::size_t column = 23;
+    for (const OptionHelp& option : OptionHelps()) {
+        std::string head = "  " + std::string(option.name);
+        if (!option.argument.empty())
+            head += " " + std::string(option.argument);
+        head.resize(column, ' ');
+        for (const std::string& line : option.text) {
+            text += head + line + "\n";
+            head.assign(column, ' ');
+        }
+    }
+    return text + R"(
 DATEI „-“ steht für die Standardausgabe. Eine Datei wird ganz oder gar nicht
 geschrieben. Exit-Status: 0 bei Erfolg, 1 wenn das Schreiben scheitert,
 2 bei falschen Argumenten.
 )";
+}
+
+std::string ManualOptions() {
+    std::string roff;
+    for (const OptionHelp& option : OptionHelps()) {
+        roff += ".TP\n";
+        roff += option.argument.empty()
+                    ? ".B " + Roff(option.name) + "\n"
+                    : ".BI " + Roff(option.name) + " \" " + std::string(option.argument) + "\"\n";
+        for (const std::string& line : option.text)
+            roff += line + "\n";
+    }
+    return roff;
 }
 
 } // namespace farbsuche::statistik

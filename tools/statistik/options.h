@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment.h"
 #include "score_measure.h"
 
 #include <cstdint>
@@ -18,12 +19,10 @@ inline constexpr int MaxRuns = 1'000'000;
 inline constexpr int MaxGenerationsLimit = 1'000'000;
 
 struct Options {
-    int runs = 1000;
-    int maxGenerations = 1000;
+    int runs = experiment::DefaultRuns;
+    int maxGenerations = experiment::DefaultMaxGenerations;
     std::optional<std::uint64_t> seed; // none: taken from the clock
-    std::vector<ScoreMeasure> measures = {ScoreMeasure::SumOfDifferences,
-                                          ScoreMeasure::SumOfSquares,
-                                          ScoreMeasure::ProductOfDifferences};
+    std::vector<ScoreMeasure> measures{AllMeasures.begin(), AllMeasures.end()};
     std::optional<std::string> csvPath; // "-" is standard output
     std::optional<std::string> svgPath;
     bool help = false;
@@ -43,5 +42,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments);
 
 // The text of --help.
 std::string UsageText();
+
+// The options with their descriptions as the manual page's roff, from the same
+// table as --help.
+std::string ManualOptions();
 
 } // namespace farbsuche::statistik

@@ -9,7 +9,7 @@
 
 namespace farbsuche {
 
-// Lets GoogleTest print colours in failure messages.
+// Prints a colour as (red, green, blue); GoogleTest finds it for failure messages.
 inline void PrintTo(const RgbTriple& colour, std::ostream* out) {
     *out << "(" << colour.Red << ", " << colour.Green << ", " << colour.Blue << ")";
 }
