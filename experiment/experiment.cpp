@@ -60,12 +60,12 @@ SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int m
 }
 
 std::vector<SearchOutcome> RunExperiment(const Experiment& experiment, int threads,
-                                         std::atomic<long>& done) {
+                                         std::atomic<long>& done, std::stop_token stop) {
     const long total = static_cast<long>(experiment.measures.size()) * experiment.runs;
     std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(total));
     std::atomic<long> next = 0;
     auto work = [&] {
-        for (long i = next++; i < total; i = next++) {
+        for (long i = next++; i < total && !stop.stop_requested(); i = next++) {
             const ScoreMeasure measure = experiment.measures[i / experiment.runs];
             const int run = static_cast<int>(i % experiment.runs);
             outcomes[i] = RunSearch(measure, run, RunSeed(experiment.seed, measure, run),

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 namespace farbsuche::experiment {
@@ -49,8 +50,10 @@ struct Experiment {
 };
 
 // Runs every search of the experiment on threads workers; done counts finished
-// searches as they end. Outcomes come measure by measure, runs in order.
+// searches as they end. Outcomes come measure by measure, runs in order. A stop
+// request ends the run after the searches under way; the outcomes are then
+// incomplete and fewer than all searches are done.
 std::vector<SearchOutcome> RunExperiment(const Experiment& experiment, int threads,
-                                         std::atomic<long>& done);
+                                         std::atomic<long>& done, std::stop_token stop = {});
 
 } // namespace farbsuche::experiment

@@ -5,6 +5,7 @@
 
 #include "measures.h"
 #include "summary.h"
+#include "svg_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,25 +17,7 @@ namespace farbsuche::experiment {
 
 namespace {
 
-constexpr double Width = 800, Height = 500;
-constexpr double Left = 80, Right = 560, Top = 50, Bottom = 430; // the plot area
-constexpr std::string_view LineColours[] = {"#1b9e77", "#d95f02", "#7570b3"};
-
-// The smallest of 1, 2, 5 times a power of ten that is at least value.
-int NiceCeiling(int value) {
-    for (int power = 1;; power *= 10) {
-        for (int factor : {1, 2, 5}) {
-            if (factor * power >= value)
-                return factor * power;
-        }
-    }
-}
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+using namespace svg;
 
 // Generations run along a logarithmic axis from 1, so that quick and late finds both show.
 struct Axes {
@@ -44,16 +27,6 @@ struct Axes {
     }
     static double Y(double share) { return Bottom - (Bottom - Top) * share; }
 };
-
-std::string Text(double x, double y, std::string_view anchor, std::string_view content) {
-    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" +
-           std::string(anchor) + "\">" + std::string(content) + "</text>\n";
-}
-
-std::string Line(double x1, double y1, double x2, double y2) {
-    return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
-           "\" y2=\"" + Number(y2) + "\"/>\n";
-}
 
 std::string AxesAndGrid(const Axes& axes) {
     std::string svg = "<g class=\"achsen\" stroke=\"#888\" stroke-width=\"1\">\n";
@@ -67,8 +40,7 @@ std::string AxesAndGrid(const Axes& axes) {
          generation = NiceCeiling(generation + 1))
         svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
     svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation (logarithmisch)");
-    svg += "<text transform=\"translate(22 " + Number((Top + Bottom) / 2) +
-           ") rotate(-90)\" text-anchor=\"middle\">Anteil gefundener Suchen</text>\n";
+    svg += VerticalLabel("Anteil gefundener Suchen");
     svg += Text(Width / 2, 28, "middle", "Gefunden bis Generation g, je Maß");
     return svg + "</g>\n";
 }
@@ -113,28 +85,15 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
     // The axis spans at least 1 to 2, so that a cap of one generation still has a width.
     const Axes axes{std::max(2, std::min(NiceCeiling(lastFound), maxGenerations))};
 
-    const std::string width = std::to_string(static_cast<int>(Width));
-    const std::string height = std::to_string(static_cast<int>(Height));
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                      "\">\n"
-                      "<title>Farbsuche: gefundene Farben je Generation</title>\n"
-                      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += AxesAndGrid(axes);
+    std::string svg = AxesAndGrid(axes);
     std::string legend = "<g class=\"legende\" font-family=\"sans-serif\" font-size=\"13\">\n";
     for (std::size_t i = 0; i < measures.size(); ++i) {
-        const auto colour = LineColours[static_cast<int>(measures[i]) % std::size(LineColours)];
         const FoundGenerations found = FoundGenerationsOf(measures[i], outcomes);
-        svg += FoundLine(axes, found, measures[i], colour);
-        const double y = Top + 20 + 40 * static_cast<double>(i);
-        legend += "<line x1=\"580\" y1=\"" + Number(y) + "\" x2=\"610\" y2=\"" + Number(y) +
-                  "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"3\"/>\n";
-        legend += Text(618, y + 4, "start", MeasureCaption(measures[i]));
-        legend +=
-            Text(618, y + 20, "start", GermanDecimal(100 * ShareFound(found), 1) + " % gefunden");
+        svg += FoundLine(axes, found, measures[i], ColourOf(measures[i]));
+        legend += LegendEntry(static_cast<int>(i), measures[i],
+                              GermanDecimal(100 * ShareFound(found), 1) + " % gefunden");
     }
-    return svg + legend + "</g>\n</svg>\n";
+    return Document("Farbsuche: gefundene Farben je Generation", svg + legend + "</g>\n");
 }
 
 } // namespace farbsuche::experiment

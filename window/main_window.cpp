@@ -4,9 +4,12 @@
 #include "main_window.h"
 
 #include "auto_stepper.h"
+#include "compare_window.h"
 #include "form1_layout.h"
 #include "help_dialogs.h"
+#include "history_window.h"
 #include "score_overlay.h"
+#include "search_history.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -19,7 +22,7 @@ namespace farbsuche {
 
 MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
     : form_(new Form1(std::move(timeOfDay))), overlay_(new ScoreOverlay(*form_)),
-      stepper_(new AutoStepper(*form_)) {
+      stepper_(new AutoStepper(*form_)), history_(new SearchHistory(*form_)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
@@ -27,6 +30,7 @@ MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     CreateSearchMenu();
     CreateViewMenu();
+    CreateEvaluationMenu();
     CreateHelpMenu();
     connect(form_, &Form1::GenerationShown, this, &MainWindow::FollowSearch);
     FollowSearch();
@@ -91,6 +95,37 @@ void MainWindow::CreateViewMenu() {
                         ApplyZoom();
                     });
     ApplyZoom();
+}
+
+void MainWindow::CreateEvaluationMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("A&uswertung"));
+    menu->addAction(QStringLiteral("&Verlauf"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                    [this] { OpenHistory(); });
+    menu->addAction(QStringLiteral("&Maße vergleichen"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
+                    [this] { OpenComparison(); });
+}
+
+namespace {
+
+template <class Window> Window& Raised(Window& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return window;
+}
+
+} // namespace
+
+HistoryWindow& MainWindow::OpenHistory() {
+    if (!historyWindow_)
+        historyWindow_ = new HistoryWindow(*history_, this);
+    return Raised(*historyWindow_);
+}
+
+CompareWindow& MainWindow::OpenComparison() {
+    if (!compareWindow_)
+        compareWindow_ = new CompareWindow(this);
+    return Raised(*compareWindow_);
 }
 
 void MainWindow::CreateHelpMenu() {

@@ -14,11 +14,15 @@ class QDialog;
 namespace farbsuche {
 
 class AutoStepper;
+class CompareWindow;
+class HistoryWindow;
 class ScoreOverlay;
+class SearchHistory;
 
 // The program's top-level window: Form1 as its client area, exactly as designed,
 // and a menu bar above it with what helps a lesson along: automatic stepping,
-// the scores on the panels, zoom for a projector, and help. All of it starts off.
+// the scores on the panels, zoom for a projector, the search's history, the
+// three measures compared, and help. All of it starts off.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -28,11 +32,17 @@ public:
     Form1& Form() { return *form_; }
     ScoreOverlay& Overlay() { return *overlay_; }
     AutoStepper& Stepper() { return *stepper_; }
+    const SearchHistory& History() const { return *history_; }
+
+    // The windows of the menu "Auswertung", made when first opened.
+    HistoryWindow& OpenHistory();
+    CompareWindow& OpenComparison();
     int ZoomPercent() const { return zoom_.Percent(); }
 
 private:
     void CreateSearchMenu();
     void CreateViewMenu();
+    void CreateEvaluationMenu();
     void CreateHelpMenu();
     void ApplyZoom();
     void FollowSearch();
@@ -40,12 +50,15 @@ private:
     Form1* form_;
     ScoreOverlay* overlay_;
     AutoStepper* stepper_;
+    SearchHistory* history_;
     ZoomSteps zoom_;
     QAction* nextGeneration_ = nullptr;
     QAction* automatic_ = nullptr;
     QAction* larger_ = nullptr;
     QAction* smaller_ = nullptr;
     QDialog* guide_ = nullptr;
+    HistoryWindow* historyWindow_ = nullptr;
+    CompareWindow* compareWindow_ = nullptr;
 };
 
 } // namespace farbsuche

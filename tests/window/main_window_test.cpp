@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, StartsWithTheClientAreaAsDesignedBelowTheMenuAndEverythin
     EXPECT_FALSE(window.Stepper().IsRunning());
     EXPECT_EQ(window.ZoomPercent(), 100);
     const QStringList menus = {QStringLiteral("&Suche"), QStringLiteral("&Ansicht"),
-                               QStringLiteral("&Hilfe")};
+                               QStringLiteral("A&uswertung"), QStringLiteral("&Hilfe")};
     QStringList shown;
     for (QAction* menu : window.menuBar()->actions())
         shown << menu->text();

@@ -32,8 +32,8 @@ std::uint64_t SeedFromClock() {
 std::vector<SearchOutcome> RunWithProgress(const Experiment& experiment) {
     std::atomic<long> done = 0;
     const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    auto outcomes = std::async(std::launch::async, RunExperiment, std::cref(experiment), threads,
-                               std::ref(done));
+    auto outcomes =
+        std::async(std::launch::async, [&] { return RunExperiment(experiment, threads, done); });
     const bool showProgress = ::isatty(STDERR_FILENO) == 1;
     const long total = static_cast<long>(experiment.measures.size()) * experiment.runs;
     while (outcomes.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 
 namespace {
 
@@ -170,4 +170,4 @@ WriteResult WriteReport(const std::string& path, std::string_view content) {
     return WriteThroughTemporary(target, content, exists ? &status : nullptr);
 }
 
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace farbsuche::statistik {
+namespace farbsuche::experiment {
 
 // Whether a report can be or was written; when not, why, in German.
 struct WriteResult {
@@ -28,4 +28,4 @@ WriteResult CheckWritable(const std::string& path);
 
 WriteResult WriteReport(const std::string& path, std::string_view content);
 
-} // namespace farbsuche::statistik
+} // namespace farbsuche::experiment

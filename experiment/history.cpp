@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history.h"
+
+#include "measures.h"
+#include "svg_parts.h"
+
+#include <algorithm>
+
+namespace farbsuche::experiment {
+
+namespace {
+
+using namespace svg;
+
+constexpr int FoundBelow = 15;
+
+// Generations and distances run linearly from 0 up to round figures.
+struct Axes {
+    int lastGeneration;
+    int largestDistance;
+    double X(int generation) const { return Left + (Right - Left) * generation / lastGeneration; }
+    double Y(int distance) const { return Bottom - (Bottom - Top) * distance / largestDistance; }
+};
+
+Axes AxesFor(std::span<const HistoryPoint> history) {
+    int last = 10, largest = 50;
+    for (const HistoryPoint& point : history) {
+        last = std::max(last, point.generation);
+        largest = std::max(largest, point.distance);
+    }
+    return {NiceCeiling(last), NiceCeiling(largest)};
+}
+
+std::string AxesAndLabels(const Axes& axes) {
+    std::string svg = "<g class=\"achsen\" stroke=\"#888\" stroke-width=\"1\">\n";
+    svg += Line(Left, Bottom, Right, Bottom) + Line(Left, Top, Left, Bottom);
+    svg += "</g>\n<g class=\"schwelle\" stroke=\"#444\" stroke-width=\"1\" "
+           "stroke-dasharray=\"6 4\">\n" +
+           Line(Left, axes.Y(FoundBelow), Right, axes.Y(FoundBelow)) + "</g>\n";
+    svg += "<g class=\"beschriftung\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    for (int tick = 0; tick <= 4; ++tick) {
+        const int distance = axes.largestDistance * tick / 4;
+        svg += Text(Left - 8, axes.Y(distance) + 4, "end", std::to_string(distance));
+    }
+    const int step = NiceCeiling(std::max(1, axes.lastGeneration / 5));
+    for (int generation = 0; generation <= axes.lastGeneration; generation += step)
+        svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
+    svg += Text(Right - 4, axes.Y(FoundBelow) - 6, "end", "gefunden unter 15");
+    svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation");
+    svg += VerticalLabel("Abstand der Elternfarbe vom Ziel");
+    svg += Text(Width / 2, 28, "middle", "Verlauf der Suche");
+    return svg + "</g>\n";
+}
+
+// One polyline per stretch of generations bred under the same measure; each
+// stretch starts at the last point of the one before, so the curve is unbroken.
+std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
+    std::string svg;
+    std::size_t start = 0;
+    while (start < history.size()) {
+        std::size_t end = start + 1;
+        while (end < history.size() && history[end].measure == history[start].measure)
+            ++end;
+        const std::size_t from = start == 0 ? 0 : start - 1;
+        std::string points;
+        for (std::size_t i = from; i < end; ++i) {
+            points += (points.empty() ? "" : " ") + Number(axes.X(history[i].generation)) + "," +
+                      Number(axes.Y(history[i].distance));
+        }
+        const ScoreMeasure measure = history[start].measure;
+        svg += "<polyline class=\"abschnitt\" data-messung=\"" + std::string(MeasureName(measure)) +
+               "\" fill=\"none\" stroke=\"" + std::string(ColourOf(measure)) +
+               "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
+        start = end;
+    }
+    return svg;
+}
+
+} // namespace
+
+std::string FormatHistoryCsv(std::span<const HistoryPoint> history) {
+    std::string csv = "generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand\n";
+    for (const HistoryPoint& p : history) {
+        csv += std::to_string(p.generation) + "," + std::string(MeasureName(p.measure)) + "," +
+               std::to_string(p.parent.Red) + "," + std::to_string(p.parent.Green) + "," +
+               std::to_string(p.parent.Blue) + "," + std::to_string(p.distance) + "\n";
+    }
+    return csv;
+}
+
+std::string PlotHistory(std::span<const HistoryPoint> history) {
+    const Axes axes = AxesFor(history);
+    std::string legend = "<g class=\"legende\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    for (std::size_t i = 0; i < AllMeasures.size(); ++i)
+        legend += LegendEntry(static_cast<int>(i), AllMeasures[i], {});
+    return Document("Farbsuche: Verlauf der Suche",
+                    AxesAndLabels(axes) + Stretches(axes, history) + legend + "</g>\n");
+}
+
+} // namespace farbsuche::experiment

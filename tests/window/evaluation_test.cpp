@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The menu "Auswertung": the history of the search as the window stepped it, and
+// the comparison of the measures, which must give what farbsuche-statistik gives.
+#include "auto_stepper.h"
+#include "compare_window.h"
+#include "form1_driver.h"
+#include "history_window.h"
+#include "main_window.h"
+#include "run_program.h"
+#include "search_history.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace farbsuche {
+namespace {
+
+using experiment::HistoryPoint;
+using testing::Click;
+
+class Evaluation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        testing::RestartUntilSearching(form);
+    }
+
+    void Press(const QKeySequence& keys) { QTest::keySequence(&window, keys); }
+
+    // What the test saw of the parent after the press, written down by itself.
+    HistoryPoint Seen(ScoreMeasure measure) const {
+        const ColourSearch& search = form.Search();
+        const RgbTriple p = search.Member(0), t = search.Target();
+        return {search.Generation(), measure, p,
+                std::abs(p.Red - t.Red) + std::abs(p.Green - t.Green) + std::abs(p.Blue - t.Blue)};
+    }
+
+    // The message box a failed save left open, closed after reading its text.
+    QString Message() {
+        QString text;
+        for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
+            if (box->isVisible()) {
+                text = box->text();
+                box->close();
+            }
+        }
+        return text;
+    }
+
+    MainWindow window{testing::ReplayedClock(7200.5)};
+    Form1& form = window.Form();
+};
+
+TEST_F(Evaluation, TheHistoryHoldsEveryParentAsTheWindowSteppedIt) {
+    Press(QKeySequence(Qt::CTRL | Qt::Key_H));
+    HistoryWindow* shown = window.findChild<HistoryWindow*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->windowTitle().startsWith(QStringLiteral("Verlauf")));
+
+    std::vector<HistoryPoint> seen = {Seen(ScoreMeasure::SumOfDifferences)};
+    const std::pair<const char*, ScoreMeasure> steps[] = {
+        {"Option1", ScoreMeasure::SumOfDifferences},
+        {"Option1", ScoreMeasure::SumOfDifferences},
+        {"Option3", ScoreMeasure::ProductOfDifferences},
+        {"Option2", ScoreMeasure::SumOfSquares},
+        {"Option2", ScoreMeasure::SumOfSquares},
+    };
+    for (const auto& [option, measure] : steps) {
+        if (form.Search().IsFound())
+            break;
+        Click(form, option);
+        Click(form, "Command3");
+        seen.push_back(Seen(measure));
+    }
+    EXPECT_EQ(window.History().Points(), seen);
+    const std::string chart = shown->Chart().toStdString();
+    EXPECT_NE(chart.find("data-messung=\"produkt\""), std::string::npos);
+    EXPECT_NE(chart.find("gefunden unter 15"), std::string::npos);
+
+    // A new search begins a new history. The history window has the focus now,
+    // so the search menu's entry is chosen directly.
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->shortcut() == QKeySequence::New)
+            action->trigger();
+    }
+    ASSERT_EQ(window.History().Points().size(), 1u);
+    EXPECT_EQ(window.History().Points().front(), Seen(ScoreMeasure::SumOfSquares));
+}
+
+TEST_F(Evaluation, TheHistoryFollowsAutomaticStepping) {
+    window.OpenHistory();
+    window.Stepper().SetInterval(1);
+    Press(Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Search().IsFound(), 20000);
+    const auto& points = window.History().Points();
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(form.Search().Generation()));
+    EXPECT_EQ(points.back(), Seen(ScoreMeasure::SumOfDifferences));
+    EXPECT_LT(points.back().distance, 15);
+}
+
+TEST_F(Evaluation, SavingTheHistoryWritesCsvSvgAndPngOrTellsWhyNot) {
+    HistoryWindow& history = window.OpenHistory();
+    Click(form, "Command3");
+    testing::TemporaryFolder folder;
+    const auto csv = folder.Path() / "verlauf.csv";
+    ASSERT_TRUE(history.SaveTo(QString::fromStdString(csv.string())));
+    const std::string text = testing::ReadFile(csv);
+    EXPECT_TRUE(text.starts_with("generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand\n"
+                                 "1,summe,128,128,128,"))
+        << text;
+    ASSERT_TRUE(history.SaveTo(QString::fromStdString((folder.Path() / "verlauf.svg").string())));
+    EXPECT_TRUE(testing::ReadFile(folder.Path() / "verlauf.svg").starts_with("<?xml"));
+    ASSERT_TRUE(history.SaveTo(QString::fromStdString((folder.Path() / "verlauf.png").string())));
+    EXPECT_TRUE(testing::ReadFile(folder.Path() / "verlauf.png").starts_with("\x89PNG"));
+
+    struct Failing {
+        const char* name;
+        std::string path;
+        const char* why;
+    };
+    const Failing failures[] = {
+        {"a full device", "/dev/full", "kein Platz mehr auf dem Datenträger"},
+        {"a missing folder", (folder.Path() / "fehlt" / "verlauf.csv").string(),
+         "den Ordner gibt es nicht"},
+        {"a folder", folder.Path().string(), "das ist ein Ordner"},
+    };
+    std::ofstream(folder.Path() / "alt.csv") << "alt\n";
+    for (const Failing& f : failures) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(history.SaveTo(QString::fromStdString(f.path)));
+        const QString message = Message();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(f.why))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("wurde nicht gespeichert")));
+    }
+    EXPECT_EQ(testing::ReadFile(folder.Path() / "alt.csv"), "alt\n");
+}
+
+TEST_F(Evaluation, TheComparisonGivesExactlyTheFiguresOfTheCommandLine) {
+    Press(QKeySequence(Qt::CTRL | Qt::Key_M));
+    CompareWindow* comparison = window.findChild<CompareWindow*>();
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_TRUE(comparison->windowTitle().startsWith(QStringLiteral("Maße vergleichen")));
+    comparison->SetSettings(300, 200, 11);
+    comparison->Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison->IsRunning(), 60000);
+    QApplication::processEvents();
+
+    const testing::ProgramResult tool = testing::RunProgram(
+        STATISTIK_PROGRAM, {"--runs", "300", "--max-generations", "200", "--seed", "11"});
+    ASSERT_EQ(tool.status, 0) << tool.err;
+    const std::string table = tool.out.substr(tool.out.find("\n\n") + 2);
+    EXPECT_EQ(comparison->Table().toStdString(), table);
+
+    testing::TemporaryFolder folder;
+    const auto csv = folder.Path() / "vergleich.csv";
+    const auto svg = folder.Path() / "vergleich.svg";
+    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(csv.string())));
+    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(svg.string())));
+    const auto toolCsv = folder.Path() / "werkzeug.csv";
+    const auto toolSvg = folder.Path() / "werkzeug.svg";
+    ASSERT_EQ(testing::RunProgram(STATISTIK_PROGRAM,
+                                  {"--runs", "300", "--max-generations", "200", "--seed", "11",
+                                   "--csv", toolCsv.string(), "--svg", toolSvg.string()})
+                  .status,
+              0);
+    EXPECT_EQ(testing::ReadFile(csv), testing::ReadFile(toolCsv));
+    EXPECT_EQ(testing::ReadFile(svg), testing::ReadFile(toolSvg));
+}
+
+TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {
+    CompareWindow& comparison = window.OpenComparison();
+    comparison.SetSettings(1'000'000, 1000, 3);
+    comparison.Start();
+    ASSERT_TRUE(comparison.IsRunning());
+    QTest::qWait(20);
+    QElapsedTimer timer;
+    timer.start();
+    comparison.Cancel();
+    EXPECT_LT(timer.elapsed(), 500) << "cancel took too long";
+    EXPECT_FALSE(comparison.IsRunning());
+    EXPECT_TRUE(comparison.Table().isEmpty());
+
+    // Closing the window, and then the program's window with it, during a run.
+    comparison.Start();
+    ASSERT_TRUE(comparison.IsRunning());
+    comparison.close();
+    QTest::qWait(20);
+}
+
+TEST(EvaluationEnd, QuittingDuringARunEndsCleanly) {
+    auto window = std::make_unique<MainWindow>(testing::ReplayedClock(100.5));
+    CompareWindow& comparison = window->OpenComparison();
+    comparison.SetSettings(1'000'000, 1000, 5);
+    comparison.Start();
+    ASSERT_TRUE(comparison.IsRunning());
+    QElapsedTimer timer;
+    timer.start();
+    window.reset(); // what quitting does: the windows go, the run with them
+    EXPECT_LT(timer.elapsed(), 500);
+}
+
+} // namespace
+} // namespace farbsuche

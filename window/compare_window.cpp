@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compare_window.h"
+
+#include "csv_report.h"
+#include "save_report.h"
+#include "summary.h"
+#include "svg_plot.h"
+
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QSvgWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace farbsuche {
+
+namespace {
+
+constexpr int MaxSetting = 1'000'000;
+
+QSpinBox* SettingBox(int value, QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(1, MaxSetting);
+    box->setValue(value);
+    box->setGroupSeparatorShown(false);
+    return box;
+}
+
+std::uint64_t SeedFromClock() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                      std::chrono::microseconds(1));
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), runs_(SettingBox(experiment::DefaultRuns, this)),
+      maxGenerations_(SettingBox(experiment::DefaultMaxGenerations, this)),
+      seed_(new QLineEdit(QString::number(SeedFromClock()), this)),
+      start_(new QPushButton(QStringLiteral("&Starten"), this)),
+      cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
+      save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
+      progress_(new QProgressBar(this)), status_(new QLabel(this)),
+      table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)) {
+    setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
+    // Digits only, at most 20: the seeds of farbsuche-statistik, 0 to 2^64 - 1.
+    seed_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
+    auto* settings = new QFormLayout;
+    settings->addRow(QStringLiteral("Suchen je &Maß:"), runs_);
+    settings->addRow(QStringLiteral("&Höchstens Generationen je Suche:"), maxGenerations_);
+    settings->addRow(QStringLiteral("Start&wert:"), seed_);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {start_, cancel_, save_})
+        buttons->addWidget(button);
+    buttons->addStretch();
+
+    table_->setReadOnly(true);
+    table_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    table_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    table_->setAccessibleName(QStringLiteral("Ergebnis"));
+    table_->setMinimumHeight(110);
+    plot_->setAccessibleName(QStringLiteral("Gefunden bis Generation g, je Maß"));
+    plot_->setMinimumSize(640, 400);
+    progress_->setAccessibleName(QStringLiteral("Fortschritt"));
+    status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(settings);
+    layout->addLayout(buttons);
+    layout->addWidget(progress_);
+    layout->addWidget(status_);
+    layout->addWidget(table_);
+    layout->addWidget(plot_, 1);
+
+    connect(start_, &QPushButton::clicked, this, &CompareWindow::Start);
+    connect(cancel_, &QPushButton::clicked, this, &CompareWindow::Cancel);
+    connect(save_, &QPushButton::clicked, this, [this] {
+        const QString path =
+            AskWhereToSave(this, QStringLiteral("Vergleich speichern"),
+                           {QStringLiteral("CSV (*.csv)"), QStringLiteral("SVG (*.svg)")});
+        if (!path.isEmpty())
+            SaveTo(path);
+    });
+    poll_.setInterval(30);
+    connect(&poll_, &QTimer::timeout, this, &CompareWindow::Poll);
+    SetRunningLook(false);
+    save_->setEnabled(false);
+    resize(860, 760);
+}
+
+CompareWindow::~CompareWindow() {
+    Cancel();
+}
+
+void CompareWindow::SetSettings(int runs, int maxGenerations, std::uint64_t seed) {
+    runs_->setValue(runs);
+    maxGenerations_->setValue(maxGenerations);
+    seed_->setText(QString::number(seed));
+}
+
+void CompareWindow::Start() {
+    if (IsRunning())
+        return;
+    bool seedValid = false;
+    const std::uint64_t seed = seed_->text().toULongLong(&seedValid);
+    if (!seedValid) {
+        status_->setText(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis "
+                                        "18446744073709551615 sein."));
+        return;
+    }
+    running_ = {
+        {AllMeasures.begin(), AllMeasures.end()}, runs_->value(), maxGenerations_->value(), seed};
+    done_ = 0;
+    progress_->setRange(0, static_cast<int>(AllMeasures.size()) * running_.runs);
+    progress_->setValue(0);
+    std::promise<Result> promise;
+    pending_ = promise.get_future();
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    worker_ =
+        std::jthread([this, threads, promise = std::move(promise)](std::stop_token stop) mutable {
+            promise.set_value(Compute(running_, threads, done_, stop));
+        });
+    status_->setText(QStringLiteral("Die Suchen laufen …"));
+    SetRunningLook(true);
+    poll_.start();
+}
+
+void CompareWindow::Cancel() {
+    if (!IsRunning())
+        return;
+    worker_.request_stop();
+    worker_.join(); // quick: the searches under way take microseconds
+    worker_ = {};
+    poll_.stop();
+    SetRunningLook(false);
+    status_->setText(QStringLiteral("Abgebrochen."));
+}
+
+CompareWindow::Result CompareWindow::Compute(const experiment::Experiment& experiment, int threads,
+                                             std::atomic<long>& done, std::stop_token stop) {
+    Result result{experiment::RunExperiment(experiment, threads, done, stop), {}, {}, {}};
+    if (stop.stop_requested())
+        return result;
+    const auto summaries = experiment::Summarise(experiment.measures, result.outcomes);
+    result.worst = summaries.front().measure;
+    result.table = experiment::FormatTable(summaries, experiment.maxGenerations);
+    result.plot =
+        experiment::PlotFoundShare(experiment.measures, result.outcomes, experiment.maxGenerations);
+    return result;
+}
+
+void CompareWindow::Poll() {
+    progress_->setValue(static_cast<int>(done_.load()));
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    poll_.stop();
+    worker_.join();
+    worker_ = {};
+    SetRunningLook(false);
+    ShowResult(pending_.get());
+}
+
+void CompareWindow::ShowResult(Result result) {
+    shown_ = running_;
+    result_ = std::move(result);
+    table_->setPlainText(QString::fromStdString(result_.table));
+    plot_->load(QByteArray::fromStdString(result_.plot));
+    status_->setText(QStringLiteral("Fertig: Startwert %1; am schlechtesten: %2.")
+                         .arg(shown_.seed)
+                         .arg(QString::fromUtf8(MeasureCaption(result_.worst).data())));
+    save_->setEnabled(true);
+    emit Finished();
+}
+
+void CompareWindow::SetRunningLook(bool running) {
+    start_->setEnabled(!running);
+    cancel_->setEnabled(running);
+    for (QWidget* field : std::initializer_list<QWidget*>{runs_, maxGenerations_, seed_})
+        field->setEnabled(!running);
+}
+
+QString CompareWindow::Table() const {
+    return table_->toPlainText();
+}
+
+bool CompareWindow::SaveTo(const QString& path) {
+    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return SaveReport(this, path, experiment::FormatCsv(result_.outcomes));
+    return SaveReport(this, path, result_.plot);
+}
+
+} // namespace farbsuche

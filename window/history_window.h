@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+class QSvgWidget;
+
+namespace farbsuche {
+
+class SearchHistory;
+
+// "Verlauf": a live chart of the current search, the parent's distance from the
+// target by generation, redrawn after every generation; it saves the history as
+// CSV and the chart as SVG or PNG.
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    HistoryWindow(const SearchHistory& history, QWidget* parent);
+
+    // Saves by the path's suffix: .csv the history, .svg or .png the chart.
+    // Returns false, after telling the user why, when nothing was saved.
+    bool SaveTo(const QString& path);
+
+    // The chart as it is shown, an SVG document.
+    QByteArray Chart() const;
+
+private:
+    void Redraw();
+
+    const SearchHistory& history_;
+    QSvgWidget* chart_;
+};
+
+} // namespace farbsuche

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "save_report.h"
+
+#include "report_file.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace farbsuche {
+
+bool SaveReport(QWidget* parent, const QString& path, std::string_view content) {
+    const experiment::WriteResult result = experiment::WriteReport(path.toStdString(), content);
+    if (result.ok)
+        return true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nicht gespeichert"),
+                                QStringLiteral("„%1“ wurde nicht gespeichert: %2.")
+                                    .arg(path, QString::fromStdString(result.why)),
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+QString AskWhereToSave(QWidget* parent, const QString& title, const QStringList& filters) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(filters.value(0).section(QStringLiteral("*."), 1).chopped(1));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
+        });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace farbsuche
