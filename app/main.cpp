@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "display_guard.h"
 #include "main_window.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     guard.reset();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.farbsuche.Farbsuche"));
+    farbsuche::InstallAccessibility();
     farbsuche::MainWindow window;
     window.show();
     return app.exec();

@@ -6,6 +6,7 @@
 #include "colour_display.h"
 #include "form1_layout.h"
 #include "inset_radio_style.h"
+#include "value_label.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -52,8 +53,10 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
     case ControlKind::ColourPanel:
         control = new QFrame(parent);
         break;
-    case ControlKind::Label: {
-        auto* label = new QLabel(caption, parent);
+    case ControlKind::Label:
+    case ControlKind::ValueLabel: {
+        auto* label = layout.kind == ControlKind::ValueLabel ? new ValueLabel(caption, parent)
+                                                             : new QLabel(caption, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -92,6 +95,10 @@ Form1::Form1(TimeOfDaySource timeOfDay, QWidget* parent)
     // it; Qt keeps this up once a button of the group has had the focus.
     for (QRadioButton* option : {Option2, Option3})
         option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
+    // Each caption names the value beside it, for assistive tools.
+    Label2->setBuddy(Label3);
+    Label1->setBuddy(Label4);
+    Label6->setBuddy(Label7);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Option1);
@@ -102,6 +109,8 @@ Form1::Form1(TimeOfDaySource timeOfDay, QWidget* parent)
     connect(Command2, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(Command3, &QPushButton::clicked, this, &Form1::NextGeneration);
     Load();
+    if (!search_.IsFound())
+        Command3->setFocus();
 }
 
 void Form1::CreateControls() {
@@ -179,11 +188,18 @@ void Form1::Darstellen() {
     Label4->setText(ColourText(search_.Member(0)));
 
     const bool found = search_.IsFound();
+    const bool focusOnFoundFace = Command1->hasFocus() || Command2->hasFocus();
     for (QWidget* control : std::initializer_list<QWidget*>{Label5, Command1, Command2})
         control->setVisible(found);
     for (QWidget* control :
          std::initializer_list<QWidget*>{Command3, Picture1[6], Picture1[7], Picture1[8]})
         control->setVisible(!found);
+    // The focus goes where the next step is, rather than to whatever follows a
+    // button that was just hidden.
+    if (found)
+        Command1->setFocus();
+    else if (focusOnFoundFace)
+        Command3->setFocus();
     Label7->setText(QString::number(search_.Generation()));
     emit GenerationShown(measure);
 }

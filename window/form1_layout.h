@@ -25,7 +25,9 @@ struct TwipsRect {
 // The rectangle in device-independent pixels, times scale.
 QRect TwipsToPixels(TwipsRect twips, double scale = 1.0);
 
-enum class ControlKind { OptionButton, PushButton, ColourPanel, Label };
+// A value label shows a value of the search; the caption label beside it says
+// what the value is.
+enum class ControlKind { OptionButton, PushButton, ColourPanel, Label, ValueLabel };
 
 // Where a control's background comes from before the search paints anything.
 enum class Ground {
@@ -73,11 +75,11 @@ inline constexpr std::array<ControlLayout, 22> Form1Controls = {{
     {"Picture1(7)", ControlKind::ColourPanel,  "",                   {5160, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 7"},
     {"Picture1(8)", ControlKind::ColourPanel,  "",                   {6360, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 8"},
     {"Label5",      ControlKind::Label,        "Die Farbe ist genügend genau gefunden", {4200, 2760, 3252, 852}, true, Ground::WindowBackground, nullptr},
-    {"Label7",      ControlKind::Label,        "",                   {2280, 3240, 612, 492},  true,  Ground::WindowBackground, "Generation"},
+    {"Label7",      ControlKind::ValueLabel,   "",                   {2280, 3240, 612, 492},  true,  Ground::WindowBackground, nullptr},
     {"Label6",      ControlKind::Label,        "Generation:",        {600, 3240, 1572, 372},  false, Ground::ButtonFace, nullptr},
-    {"Label4",      ControlKind::Label,        "",                   {600, 2160, 2292, 492},  true,  Ground::WindowBackground, "Mittelfarbe RGB"},
+    {"Label4",      ControlKind::ValueLabel,   "",                   {600, 2160, 2292, 492},  true,  Ground::WindowBackground, nullptr},
     {"Label1",      ControlKind::Label,        "Mittelfarbe RGB",    {600, 1680, 2292, 492},  false, Ground::ButtonFace, nullptr},
-    {"Label3",      ControlKind::Label,        " ",                  {600, 840, 2292, 492},   true,  Ground::WindowBackground, "Hintergrund RGB"},
+    {"Label3",      ControlKind::ValueLabel,   " ",                  {600, 840, 2292, 492},   true,  Ground::WindowBackground, nullptr},
     {"Label2",      ControlKind::Label,        "Hintergrund RGB",    {600, 360, 2292, 372},   false, Ground::ButtonFace, nullptr},
     // clang-format on
 }};

@@ -3,8 +3,10 @@
 
 #include "main_window.h"
 
+#include "announcer.h"
 #include "auto_stepper.h"
 #include "compare_window.h"
+#include "focus_ring.h"
 #include "form1_layout.h"
 #include "help_dialogs.h"
 #include "history_window.h"
@@ -22,7 +24,8 @@ namespace farbsuche {
 
 MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
     : form_(new Form1(std::move(timeOfDay))), overlay_(new ScoreOverlay(*form_)),
-      stepper_(new AutoStepper(*form_)), history_(new SearchHistory(*form_)) {
+      stepper_(new AutoStepper(*form_)), history_(new SearchHistory(*form_)),
+      announcer_(new Announcer(form_)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
@@ -32,8 +35,9 @@ MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
     CreateViewMenu();
     CreateEvaluationMenu();
     CreateHelpMenu();
+    new FocusRing(*form_);
     connect(form_, &Form1::GenerationShown, this, &MainWindow::FollowSearch);
-    FollowSearch();
+    FollowSearch(form_->SelectedMeasure());
 }
 
 void MainWindow::CreateSearchMenu() {
@@ -153,9 +157,24 @@ void MainWindow::ApplyZoom() {
     smaller_->setEnabled(zoom_.CanShrink());
 }
 
-// The menu offers "Nächste Generation" where the window's button does.
-void MainWindow::FollowSearch() {
-    nextGeneration_->setEnabled(!form_->Search().IsFound());
+// The menu offers "Nächste Generation" where the window's button does, and a
+// screen reader hears what the generation brought.
+void MainWindow::FollowSearch(ScoreMeasure) {
+    const ColourSearch& search = form_->Search();
+    nextGeneration_->setEnabled(!search.IsFound());
+    QString message = QStringLiteral("Generation %1, Abstand %2.")
+                          .arg(search.Generation())
+                          .arg(search.ParentDistance());
+    if (overlay_->IsShown()) {
+        const int next = overlay_->NextParent();
+        message += QStringLiteral(" Beste Bewertung %1 bei %2.")
+                       .arg(overlay_->ScoreOf(next))
+                       .arg(next == 0 ? QStringLiteral("der Elternfarbe")
+                                      : QStringLiteral("Nachkomme %1").arg(next));
+    }
+    if (search.IsFound())
+        message = QStringLiteral("Die Farbe ist genügend genau gefunden. ") + message;
+    announcer_->Say(message);
 }
 
 } // namespace farbsuche

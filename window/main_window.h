@@ -13,6 +13,7 @@ class QDialog;
 
 namespace farbsuche {
 
+class Announcer;
 class AutoStepper;
 class CompareWindow;
 class HistoryWindow;
@@ -33,6 +34,7 @@ public:
     ScoreOverlay& Overlay() { return *overlay_; }
     AutoStepper& Stepper() { return *stepper_; }
     const SearchHistory& History() const { return *history_; }
+    const Announcer& Announcements() const { return *announcer_; }
 
     // The windows of the menu "Auswertung", made when first opened.
     HistoryWindow& OpenHistory();
@@ -45,12 +47,13 @@ private:
     void CreateEvaluationMenu();
     void CreateHelpMenu();
     void ApplyZoom();
-    void FollowSearch();
+    void FollowSearch(ScoreMeasure measure);
 
     Form1* form_;
     ScoreOverlay* overlay_;
     AutoStepper* stepper_;
     SearchHistory* history_;
+    Announcer* announcer_;
     ZoomSteps zoom_;
     QAction* nextGeneration_ = nullptr;
     QAction* automatic_ = nullptr;

@@ -29,20 +29,19 @@ void ScoreOverlay::SetShown(bool shown) {
 
 void ScoreOverlay::Update(ScoreMeasure measure) {
     const ColourSearch& search = form_.Search();
-    std::array<int, ColourSearch::MemberCount> scores{};
     // The same rule as the selection: strictly lower wins, from index 0 up, and
     // nothing at 100000 or above can win.
     int bestScore = 100000;
     nextParent_ = 0;
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {
-        scores[k] = ScoreOf(measure, search.Member(k), search.Target());
-        if (scores[k] < bestScore) {
-            bestScore = scores[k];
+        scores_[k] = farbsuche::ScoreOf(measure, search.Member(k), search.Target());
+        if (scores_[k] < bestScore) {
+            bestScore = scores_[k];
             nextParent_ = k;
         }
     }
     for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        badges_[k]->Show(scores[k], k == nextParent_);
+        badges_[k]->Show(scores_[k], k == nextParent_);
 }
 
 } // namespace farbsuche

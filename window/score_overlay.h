@@ -30,11 +30,15 @@ public:
     // score, the lowest index among equals, the parent when none is below 100000.
     int NextParent() const { return nextParent_; }
 
+    // The score shown on panel k.
+    int ScoreOf(int k) const { return scores_[k]; }
+
 private:
     void Update(ScoreMeasure measure);
 
     Form1& form_;
     std::array<ScoreBadge*, 9> badges_{};
+    std::array<int, 9> scores_{};
     bool shown_ = false;
     int nextParent_ = 0;
 };

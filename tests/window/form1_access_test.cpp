@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -55,17 +56,35 @@ TEST_F(Form1Access, EveryControlHasAnAccessibleName) {
         auto* control = Find<QWidget>(form, QString::fromLatin1(row.name));
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << row.name;
+        if (row.kind == ControlKind::ValueLabel)
+            continue;
         if (*row.caption != '\0' && *row.caption != ' ') {
             EXPECT_EQ(name, QString::fromUtf8(row.caption)) << row.name;
         }
     }
-    const std::pair<const char*, const char*> named[] = {
-        {"Label3", "Hintergrund RGB"},  {"Label4", "Mittelfarbe RGB"},
-        {"Label7", "Generation"},       {"Picture1(0)", "Elternfarbe"},
-        {"Picture1(1)", "Nachkomme 1"}, {"Picture1(8)", "Nachkomme 8"},
-    };
-    for (const auto& [control, name] : named)
-        EXPECT_EQ(AccessibleText(Find<QWidget>(form, control), QAccessible::Name), name) << control;
+    // Value labels are named by their captions and carry the value as text.
+    const std::pair<const char*, const char*> values[] = {
+        {"Label3", "Hintergrund RGB"}, {"Label4", "Mittelfarbe RGB"}, {"Label7", "Generation"}};
+    for (const auto& [control, name] : values) {
+        auto* label = Find<QLabel>(form, control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << control;
+        ASSERT_NE(accessible->textInterface(), nullptr) << control;
+        EXPECT_EQ(accessible->textInterface()->text(0, 100), label->text().trimmed()) << control;
+        const auto captions = accessible->relations(QAccessible::Label);
+        ASSERT_EQ(captions.size(), 1) << control;
+        EXPECT_EQ(captions.front().first->text(QAccessible::Name).remove(QLatin1Char(':')), name);
+    }
+    // Panels are pictures named by their member and channels.
+    const std::pair<int, const char*> panels[] = {
+        {0, "Elternfarbe"}, {1, "Nachkomme 1"}, {8, "Nachkomme 8"}};
+    for (const auto& [k, name] : panels) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Panel(form, k));
+        EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+                  QString::fromUtf8(name) + QStringLiteral(", ") +
+                      ColourDescription(form.Search().Member(k)));
+    }
 }
 
 TEST_F(Form1Access, PanelsDescribeTheirCurrentChannels) {
