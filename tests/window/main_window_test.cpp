@@ -3,7 +3,10 @@
 
 // The menu bar around the window, driven by real key presses and clicks: the
 // client area stays as designed, and every menu entry does what it says.
+#include "announcer.h"
 #include "auto_stepper.h"
+#include "colour_display.h"
+#include "focus_ring.h"
 #include "form1_consistency.h"
 #include "form1_driver.h"
 #include "main_window.h"
@@ -223,6 +226,63 @@ TEST_F(MainWindowTest, SearchMenuStepsRestartsAndOffersNextGenerationOnlyWhileSe
     EXPECT_EQ(form.Search().Generation(), 1);
     EXPECT_EQ(next->isEnabled(), !form.Search().IsFound());
     EXPECT_EQ(testing::WhatDisagrees(form), "");
+}
+
+TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestart) {
+    auto distance = [this] {
+        const RgbTriple p = form.Search().Member(0), t = form.Search().Target();
+        return std::abs(p.Red - t.Red) + std::abs(p.Green - t.Green) + std::abs(p.Blue - t.Blue);
+    };
+    for (int press = 0; press < 3 && !form.Search().IsFound(); ++press) {
+        Click(form, QStringLiteral("Command3"));
+        if (form.Search().IsFound())
+            break;
+        EXPECT_EQ(window.Announcements().Message(),
+                  QStringLiteral("Generation %1, Abstand %2.")
+                      .arg(form.Search().Generation())
+                      .arg(distance()));
+    }
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    if (!form.Search().IsFound()) {
+        Click(form, QStringLiteral("Command3"));
+        EXPECT_TRUE(window.Announcements().Message().contains(QStringLiteral("Beste Bewertung")))
+            << window.Announcements().Message().toStdString();
+    }
+    testing::PressUntilFound(form);
+    EXPECT_TRUE(window.Announcements().Message().startsWith(
+        QStringLiteral("Die Farbe ist genügend genau gefunden. Generation %1, Abstand %2.")
+            .arg(form.Search().Generation())
+            .arg(distance())));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    Click(form, QStringLiteral("Command1"));
+    if (!form.Search().IsFound()) {
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
+    }
+}
+
+TEST_F(MainWindowTest, TheFocusRingStandsOutFromTheControlAndTheBackground) {
+    const FocusRing* ring = window.findChild<FocusRing*>();
+    ASSERT_NE(ring, nullptr);
+    // From the first frame: the window opens with the focus on its main button.
+    ASSERT_NE(ring->Target(), nullptr);
+    EXPECT_EQ(ring->Target()->objectName(), QStringLiteral("Command3"));
+    EXPECT_TRUE(ring->isVisible());
+    for (const char* control : {"Command3", "Option1"}) {
+        SCOPED_TRACE(control);
+        testing::Find<QWidget>(form, QString::fromLatin1(control))->setFocus();
+        ASSERT_EQ(ring->Target()->objectName(), QString::fromLatin1(control));
+        const QImage image = form.grab().toImage();
+        const QRect place = ring->Target()->geometry();
+        const QColor background = PanelColour(form.Search().Target());
+        const QColor face = ring->Target()->palette().color(QPalette::Button);
+        const QPoint middleLeft(place.left(), place.center().y());
+        // Outside in: the outer band against the window, the inner band against the control.
+        const QColor outer = testing::PaintedAt(form, image, middleLeft - QPoint(4, 0));
+        const QColor inner = testing::PaintedAt(form, image, middleLeft - QPoint(2, 0));
+        EXPECT_GE(ContrastRatio(outer, background), 4.5);
+        EXPECT_GE(ContrastRatio(inner, face), 3.0);
+    }
 }
 
 TEST_F(MainWindowTest, HelpOpensTheGuideAndTheAboutBoxWithoutBlocking) {
