@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Farbsuche contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs the window on its own Xvfb and accessibility bus and checks, through
+# AT-SPI as a screen reader sees it, what it tells about itself.
+# Usage: atspi_check.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ATSPI_CHECK_IN_SESSION:-}" ]; then
+    export ATSPI_CHECK_IN_SESSION=1
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e 'SpiRegistry' >&2)
+fi
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+export XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+"$program" >"$scratch/program.log" 2>&1 &
+# Xvfb has no window manager to give the window the keyboard; xdotool does.
+xdotool search --sync --name "Suche die schlechteste STRATEGIE !" windowfocus --sync
+# Debian's Python, which has pyatspi, whatever python3 comes first on the PATH.
+/usr/bin/python3 "$here/atspi_check.py"
