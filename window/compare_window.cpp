@@ -3,6 +3,7 @@
 
 #include "compare_window.h"
 
+#include "announcer.h"
 #include "csv_report.h"
 #include "save_report.h"
 #include "summary.h"
@@ -53,7 +54,8 @@ CompareWindow::CompareWindow(QWidget* parent)
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
       progress_(new QProgressBar(this)), status_(new QLabel(this)),
-      table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)) {
+      table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
+      announcer_(new Announcer(this)) {
     setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
     // Digits only, at most 20: the seeds of farbsuche-statistik, 0 to 2^64 - 1.
     seed_->setValidator(
@@ -117,8 +119,8 @@ void CompareWindow::Start() {
     bool seedValid = false;
     const std::uint64_t seed = seed_->text().toULongLong(&seedValid);
     if (!seedValid) {
-        status_->setText(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis "
-                                        "18446744073709551615 sein."));
+        Tell(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis "
+                            "18446744073709551615 sein."));
         return;
     }
     running_ = {
@@ -133,7 +135,7 @@ void CompareWindow::Start() {
         std::jthread([this, threads, promise = std::move(promise)](std::stop_token stop) mutable {
             promise.set_value(Compute(running_, threads, done_, stop));
         });
-    status_->setText(QStringLiteral("Die Suchen laufen …"));
+    Tell(QStringLiteral("Die Suchen laufen …"));
     SetRunningLook(true);
     poll_.start();
 }
@@ -146,7 +148,7 @@ void CompareWindow::Cancel() {
     worker_ = {};
     poll_.stop();
     SetRunningLook(false);
-    status_->setText(QStringLiteral("Abgebrochen."));
+    Tell(QStringLiteral("Abgebrochen."));
 }
 
 CompareWindow::Result CompareWindow::Compute(const experiment::Experiment& experiment, int threads,
@@ -178,9 +180,9 @@ void CompareWindow::ShowResult(Result result) {
     result_ = std::move(result);
     table_->setPlainText(QString::fromStdString(result_.table));
     plot_->load(QByteArray::fromStdString(result_.plot));
-    status_->setText(QStringLiteral("Fertig: Startwert %1; am schlechtesten: %2.")
-                         .arg(shown_.seed)
-                         .arg(QString::fromUtf8(MeasureCaption(result_.worst).data())));
+    Tell(QStringLiteral("Fertig: Startwert %1; am schlechtesten: %2.")
+             .arg(shown_.seed)
+             .arg(QString::fromUtf8(MeasureCaption(result_.worst).data())));
     save_->setEnabled(true);
     emit Finished();
 }
@@ -190,6 +192,12 @@ void CompareWindow::SetRunningLook(bool running) {
     cancel_->setEnabled(running);
     for (QWidget* field : std::initializer_list<QWidget*>{runs_, maxGenerations_, seed_})
         field->setEnabled(!running);
+}
+
+// Shows the status and tells it to screen readers.
+void CompareWindow::Tell(const QString& status) {
+    status_->setText(status);
+    announcer_->Say(status);
 }
 
 QString CompareWindow::Table() const {

@@ -23,6 +23,8 @@ class QSvgWidget;
 
 namespace farbsuche {
 
+class Announcer;
+
 // "Maße vergleichen": runs the experiment of farbsuche-statistik in the
 // background on every core while the window stays responsive, then shows its
 // table and its plot of the share found by generation. The same seed and
@@ -63,6 +65,7 @@ private:
     void Poll();
     void ShowResult(Result result);
     void SetRunningLook(bool running);
+    void Tell(const QString& status);
 
     QSpinBox* runs_;
     QSpinBox* maxGenerations_;
@@ -74,6 +77,7 @@ private:
     QLabel* status_;
     QPlainTextEdit* table_;
     QSvgWidget* plot_;
+    Announcer* announcer_;
     QTimer poll_;
 
     experiment::Experiment running_; // the settings of the run under way

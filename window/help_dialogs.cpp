@@ -45,7 +45,11 @@ QString GuideText() {
                "<li><b>Ansicht → Bewertungen zeigen</b> (Strg+B) schreibt auf jedes Feld seine "
                "Bewertung und umrahmt die Farbe, die als Nächstes Elternfarbe wird.</li>"
                "<li><b>Ansicht → Größer</b> (Strg++) vergrößert das Fenster, etwa für einen "
-               "Beamer.</li></ul>")
+               "Beamer.</li>"
+               "<li><b>Auswertung → Verlauf</b> (Strg+H) zeigt, wie nah die Elternfarbe dem "
+               "Ziel in jeder Generation war.</li>"
+               "<li><b>Auswertung → Maße vergleichen</b> (Strg+M) lässt jedes Maß viele Suchen "
+               "machen und zeigt, wie oft und wie schnell es die Farbe findet.</li></ul>")
         .arg(Caption(ScoreMeasure::SumOfDifferences), Caption(ScoreMeasure::SumOfSquares),
              Caption(ScoreMeasure::ProductOfDifferences));
 }

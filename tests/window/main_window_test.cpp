@@ -237,10 +237,9 @@ TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestar
         Click(form, QStringLiteral("Command3"));
         if (form.Search().IsFound())
             break;
-        EXPECT_EQ(window.Announcements().Message(),
-                  QStringLiteral("Generation %1, Abstand %2.")
-                      .arg(form.Search().Generation())
-                      .arg(distance()));
+        EXPECT_EQ(window.Announcements().Message(), QStringLiteral("Generation %1, Abstand %2.")
+                                                        .arg(form.Search().Generation())
+                                                        .arg(distance()));
     }
     Press(QKeySequence(Qt::CTRL | Qt::Key_B));
     if (!form.Search().IsFound()) {
