@@ -7,7 +7,7 @@
 #include "compare_window.h"
 #include "form1_driver.h"
 #include "history_window.h"
-#include "main_window.h"
+#include "main_window_driver.h"
 #include "run_program.h"
 #include "search_history.h"
 
@@ -28,17 +28,8 @@ namespace {
 using experiment::HistoryPoint;
 using testing::Click;
 
-class Evaluation : public ::testing::Test {
+class Evaluation : public testing::ShownMainWindow<7200> {
 protected:
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        testing::RestartUntilSearching(form);
-    }
-
-    void Press(const QKeySequence& keys) { QTest::keySequence(&window, keys); }
-
     // What the test saw of the parent after the press, written down by itself.
     HistoryPoint Seen(ScoreMeasure measure) const {
         const ColourSearch& search = form.Search();
@@ -58,9 +49,6 @@ protected:
         }
         return text;
     }
-
-    MainWindow window{testing::ReplayedClock(7200.5)};
-    Form1& form = window.Form();
 };
 
 TEST_F(Evaluation, TheHistoryHoldsEveryParentAsTheWindowSteppedIt) {

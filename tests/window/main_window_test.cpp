@@ -9,7 +9,7 @@
 #include "focus_ring.h"
 #include "form1_consistency.h"
 #include "form1_driver.h"
-#include "main_window.h"
+#include "main_window_driver.h"
 #include "score_badge.h"
 #include "score_overlay.h"
 
@@ -32,17 +32,8 @@ namespace {
 using testing::Click;
 using testing::Panel;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::ShownMainWindow<1000> {
 protected:
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        testing::RestartUntilSearching(form);
-    }
-
-    void Press(const QKeySequence& keys) { QTest::keySequence(&window, keys); }
-
     QAction* Action(const QString& text) {
         for (QAction* action : window.findChildren<QAction*>()) {
             if (action->text().remove(QLatin1Char('&')) == text)
@@ -53,9 +44,6 @@ protected:
     }
 
     ScoreBadge* Badge(int k) { return Panel(form, k)->findChild<ScoreBadge*>(); }
-
-    MainWindow window{testing::ReplayedClock(1000.5)};
-    Form1& form = window.Form();
 };
 
 // The scores written out from their definitions, apart from the search's own code.
