@@ -14,6 +14,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$scratch/display")
+for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 export XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
 # Under AddressSanitizer: libxkbcommon-x11 calls strndup with a length past the
 # end of a string that ends well within its buffer, which strict string checks
