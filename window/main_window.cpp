@@ -37,7 +37,7 @@ MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
     CreateHelpMenu();
     new FocusRing(*form_);
     connect(form_, &Form1::GenerationShown, this, &MainWindow::FollowSearch);
-    FollowSearch(form_->SelectedMeasure());
+    FollowSearch();
 }
 
 void MainWindow::CreateSearchMenu() {
@@ -159,7 +159,7 @@ void MainWindow::ApplyZoom() {
 
 // The menu offers "Nächste Generation" where the window's button does, and a
 // screen reader hears what the generation brought.
-void MainWindow::FollowSearch(ScoreMeasure) {
+void MainWindow::FollowSearch() {
     const ColourSearch& search = form_->Search();
     nextGeneration_->setEnabled(!search.IsFound());
     QString message = QStringLiteral("Generation %1, Abstand %2.")

@@ -47,7 +47,7 @@ private:
     void CreateEvaluationMenu();
     void CreateHelpMenu();
     void ApplyZoom();
-    void FollowSearch(ScoreMeasure measure);
+    void FollowSearch();
 
     Form1* form_;
     ScoreOverlay* overlay_;
