@@ -7,6 +7,7 @@
 #include "xoshiro256.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -19,6 +20,11 @@ std::uint64_t Mixed(std::uint64_t value) {
 }
 
 } // namespace
+
+std::uint64_t SeedFromClock() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                      std::chrono::microseconds(1));
+}
 
 std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int run) {
     const auto stream =

@@ -39,6 +39,9 @@ bool IsDecided(ScoreMeasure measure, RgbTriple parent, RgbTriple target);
 // REQUIRES: maxGenerations >= 1.
 SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int maxGenerations);
 
+// A seed for an experiment that names none: microseconds since the epoch.
+std::uint64_t SeedFromClock();
+
 inline constexpr int DefaultRuns = 1000;
 inline constexpr int DefaultMaxGenerations = 1000;
 

@@ -11,15 +11,9 @@ desktop_file=$2
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
-for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-export XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
-# Under AddressSanitizer: libxkbcommon-x11 calls strndup with a length past the
-# end of a string that ends well within its buffer, which strict string checks
-# take for an overflow; strndup itself reads no further than the string's end.
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+source "$(dirname "$0")/own_display.sh"
+start_own_display "$scratch"
+export XDG_RUNTIME_DIR=$scratch
 "$program" &
 
 expected=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")

@@ -39,17 +39,12 @@ QSpinBox* SettingBox(int value, QWidget* parent) {
     return box;
 }
 
-std::uint64_t SeedFromClock() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                      std::chrono::microseconds(1));
-}
-
 } // namespace
 
 CompareWindow::CompareWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), runs_(SettingBox(experiment::DefaultRuns, this)),
       maxGenerations_(SettingBox(experiment::DefaultMaxGenerations, this)),
-      seed_(new QLineEdit(QString::number(SeedFromClock()), this)),
+      seed_(new QLineEdit(QString::number(experiment::SeedFromClock()), this)),
       start_(new QPushButton(QStringLiteral("&Starten"), this)),
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),

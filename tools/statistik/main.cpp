@@ -23,11 +23,6 @@ using namespace farbsuche::statistik;
 
 namespace {
 
-std::uint64_t SeedFromClock() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                      std::chrono::microseconds(1));
-}
-
 // Runs the experiment; on a terminal, a progress line on standard error shows how far.
 std::vector<SearchOutcome> RunWithProgress(const Experiment& experiment) {
     std::atomic<long> done = 0;
