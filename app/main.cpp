@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "application_setup.h"
 #include "display_guard.h"
 #include "main_window.h"
 
@@ -13,9 +13,7 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<farbsuche::DisplayGuard>();
     QApplication app(argc, argv);
     guard.reset();
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.farbsuche.Farbsuche"));
-    farbsuche::InstallAccessibility();
+    farbsuche::SetUpApplication(app);
     farbsuche::MainWindow window;
     window.show();
     return app.exec();

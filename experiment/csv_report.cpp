@@ -5,19 +5,17 @@
 
 #include "measures.h"
 
-#include <cstdio>
-
 namespace farbsuche::experiment {
 
 std::string FormatCsv(std::span<const SearchOutcome> outcomes) {
     std::string csv =
         "messung,lauf,startwert,ziel_rot,ziel_gruen,ziel_blau,generationen,gefunden\n";
-    char numbers[160];
     for (const SearchOutcome& o : outcomes) {
-        std::snprintf(numbers, sizeof numbers, ",%d,%llu,%d,%d,%d,%d,%d\n", o.run,
-                      static_cast<unsigned long long>(o.seed), o.target.Red, o.target.Green,
-                      o.target.Blue, o.generations, o.found ? 1 : 0);
-        csv.append(MeasureName(o.measure)).append(numbers);
+        csv.append(MeasureName(o.measure)).append(",").append(std::to_string(o.run));
+        csv.append(",").append(std::to_string(o.seed));
+        for (const int number : {o.target.Red, o.target.Green, o.target.Blue, o.generations})
+            csv.append(",").append(std::to_string(number));
+        csv.append(o.found ? ",1\n" : ",0\n");
     }
     return csv;
 }

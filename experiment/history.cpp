@@ -49,7 +49,7 @@ std::string AxesAndLabels(const Axes& axes) {
         svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
     svg += Text(Right - 4, axes.Y(FoundBelow) - 6, "end", "gefunden unter 15");
     svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation");
-    svg += VerticalLabel("Abstand der Elternfarbe vom Ziel");
+    svg += VerticalLabel("Abstand der Mittelfarbe von der Zielfarbe");
     svg += Text(Width / 2, 28, "middle", "Verlauf der Suche");
     return svg + "</g>\n";
 }

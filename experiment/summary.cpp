@@ -4,10 +4,10 @@
 #include "summary.h"
 
 #include "measures.h"
+#include "number_format.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 
 namespace farbsuche::experiment {
@@ -60,14 +60,6 @@ FoundGenerations FoundGenerationsOf(ScoreMeasure measure, std::span<const Search
     }
     std::sort(found.generations.begin(), found.generations.end());
     return found;
-}
-
-std::string GermanDecimal(double value, int digits) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    std::string result = text;
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
 }
 
 std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,

@@ -38,9 +38,6 @@ struct FoundGenerations {
 
 FoundGenerations FoundGenerationsOf(ScoreMeasure measure, std::span<const SearchOutcome> outcomes);
 
-// A number with digits after a decimal comma, as German readers expect.
-std::string GermanDecimal(double value, int digits);
-
 // Summarises each measure's outcomes, worst measure first: the most searches left
 // unfound, then the most generations on average.
 std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,

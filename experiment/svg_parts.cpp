@@ -3,7 +3,7 @@
 
 #include "svg_parts.h"
 
-#include <cstdio>
+#include "number_format.h"
 
 namespace farbsuche::experiment::svg {
 
@@ -22,9 +22,7 @@ int NiceCeiling(int value) {
 }
 
 std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    return FixedPoint(value, 1);
 }
 
 std::string Text(double x, double y, std::string_view anchor, std::string_view content) {

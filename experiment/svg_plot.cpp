@@ -4,12 +4,12 @@
 #include "svg_plot.h"
 
 #include "measures.h"
+#include "number_format.h"
 #include "summary.h"
 #include "svg_parts.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 

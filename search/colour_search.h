@@ -26,6 +26,8 @@ template <class Source> class BasicColourSearch {
 public:
     static constexpr int MemberCount = 9;
     static constexpr int FoundBelow = 15;
+    // Only a score below this can win a selection.
+    static constexpr int WinsBelow = 100000;
 
     BasicColourSearch() = default;
     explicit BasicColourSearch(Source source) : random_(std::move(source)) {}
@@ -65,9 +67,9 @@ public:
     // Makes the member with the lowest score of the last Breed the parent. The
     // comparison is strict and runs from index 0 up, so the parent wins every tie
     // and a lower index wins among offspring; a generation with no score below
-    // 100000 keeps its parent.
+    // WinsBelow keeps its parent.
     void SelectParent() {
-        int bestScore = 100000;
+        int bestScore = WinsBelow;
         int bestIndex = 0;
         for (int k = 0; k < MemberCount; ++k) {
             if (score_[k] < bestScore) {

@@ -51,7 +51,8 @@ grep -q 'DEBFULLNAME und DEBEMAIL' <<<"$refusal" || fail "cpack's refusal does n
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/farbsuche_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-wayland libc6; do
+for needed in fonts-liberation libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-wayland \
+    qt6-translations-l10n libc6; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Without a display that answers, the program, and the script that builds and
-# starts it, say so in one German line and exit 1, whatever is set.
+# starts it, say so in one German line, give the reason on a second and exit 1,
+# whatever is set.
 # Usage: no_display_check.sh PROGRAM RUN_SCRIPT
 set -euo pipefail
 commands=("$1" "$2")
@@ -17,6 +18,7 @@ cases=(
     ":99|"              # an X display that does not answer
     "|gibt-es-nicht"    # a Wayland socket that is not there
     ":99|gibt-es-nicht" # both set, neither answers
+    "127.0.0.1:99|"     # an X display on a host, which does not answer
 )
 for command in "${commands[@]}"; do
     for case in "${cases[@]}"; do
@@ -26,11 +28,15 @@ for command in "${commands[@]}"; do
         output=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
             ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} \
             timeout 20 "$command" 2>&1) || status=$?
-        if [ "$status" -ne 1 ] || [ "$output" != "$expected" ]; then
+        first=$(head -n 1 <<<"$output")
+        lines=$(wc -l <<<"$output")
+        reason=$(sed -n 2p <<<"$output")
+        if [ "$status" -ne 1 ] || [ "$first" != "$expected" ] || [ "$lines" -ne 2 ] ||
+            ! [[ $reason =~ ^(Qt|Grund):\ .+ ]]; then
             echo "FEHLER: $command mit DISPLAY='$display' WAYLAND_DISPLAY='$wayland':"
             echo "Status $status, Ausgabe: $output"
             exit 1
         fi
     done
 done
-echo "ohne erreichbare Anzeige: eine Zeile und Status 1, in ${#cases[@]} Fällen je Befehl"
+echo "ohne erreichbare Anzeige: die Meldung, ihr Grund und Status 1, in ${#cases[@]} Fällen je Befehl"

@@ -5,6 +5,7 @@
 
 #include "announcer.h"
 #include "csv_report.h"
+#include "number_format.h"
 #include "save_report.h"
 #include "summary.h"
 #include "svg_plot.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <limits>
 
 namespace farbsuche {
 
@@ -57,7 +59,7 @@ CompareWindow::CompareWindow(QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
     auto* settings = new QFormLayout;
     settings->addRow(QStringLiteral("Suchen je &Maß:"), runs_);
-    settings->addRow(QStringLiteral("&Höchstens Generationen je Suche:"), maxGenerations_);
+    settings->addRow(QStringLiteral("&Höchstzahl der Generationen je Suche:"), maxGenerations_);
     settings->addRow(QStringLiteral("Start&wert:"), seed_);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {start_, cancel_, save_})
@@ -114,8 +116,9 @@ void CompareWindow::Start() {
     bool seedValid = false;
     const std::uint64_t seed = seed_->text().toULongLong(&seedValid);
     if (!seedValid) {
-        Tell(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis "
-                            "18446744073709551615 sein."));
+        Tell(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis %1 sein.")
+                 .arg(QString::fromStdString(
+                     experiment::GermanWhole(std::numeric_limits<std::uint64_t>::max()))));
         return;
     }
     running_ = {
@@ -175,7 +178,7 @@ void CompareWindow::ShowResult(Result result) {
     result_ = std::move(result);
     table_->setPlainText(QString::fromStdString(result_.table));
     plot_->load(QByteArray::fromStdString(result_.plot));
-    Tell(QStringLiteral("Fertig: Startwert %1; am schlechtesten: %2.")
+    Tell(QStringLiteral("Fertig mit Startwert %1. Am schlechtesten schneidet %2 ab.")
              .arg(shown_.seed)
              .arg(QString::fromUtf8(MeasureCaption(result_.worst).data())));
     save_->setEnabled(true);

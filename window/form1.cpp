@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,7 +84,6 @@ double Form1::CurrentTimeOfDay() {
 Form1::Form1(TimeOfDaySource timeOfDay, QWidget* parent)
     : QWidget(parent), timeOfDay_(std::move(timeOfDay)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
     // Paints the target colour also where the window sits inside another one.
     setAutoFillBackground(true);
     CreateControls();
@@ -108,6 +106,12 @@ Form1::Form1(TimeOfDaySource timeOfDay, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &Form1::Load);
     connect(Command2, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(Command3, &QPushButton::clicked, this, &Form1::NextGeneration);
+    for (QRadioButton* option : {Option1, Option2, Option3}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                emit MeasureChosen(SelectedMeasure());
+        });
+    }
     Load();
     if (!search_.IsFound())
         Command3->setFocus();

@@ -54,6 +54,9 @@ signals:
     // After every breeding, with the measure it scored under: the scores that the
     // next selection compares.
     void GenerationShown(farbsuche::ScoreMeasure measure);
+    // When the user picks another option; the search hears of it only at the
+    // next breeding.
+    void MeasureChosen(farbsuche::ScoreMeasure measure);
 
 private:
     void CreateControls();

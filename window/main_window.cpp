@@ -10,15 +10,19 @@
 #include "form1_layout.h"
 #include "help_dialogs.h"
 #include "history_window.h"
+#include "number_format.h"
+#include "rule_note.h"
 #include "score_overlay.h"
 #include "search_history.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace farbsuche {
 
@@ -27,7 +31,6 @@ MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
       stepper_(new AutoStepper(*form_)), history_(new SearchHistory(*form_)),
       announcer_(new Announcer(form_)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
-    setWindowIcon(form_->windowIcon());
     setCentralWidget(form_);
     // The window is as large as the client area and its menu, at every zoom.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -82,6 +85,7 @@ void MainWindow::CreateViewMenu() {
     scores->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     scores->setCheckable(true);
     connect(scores, &QAction::toggled, overlay_, &ScoreOverlay::SetShown);
+    connect(scores, &QAction::toggled, this, &MainWindow::ShowRuleNote);
     menu->addSeparator();
     larger_ = menu->addAction(QStringLiteral("&Größer"), this, [this] {
         zoom_.Grow();
@@ -151,6 +155,26 @@ void MainWindow::CreateHelpMenu() {
     menu->addAction(QStringLiteral("Über &Qt"), qApp, &QApplication::aboutQt);
 }
 
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The icon, for this window and those it opens, once the first frame is
+    // painted: its SVG engine takes milliseconds that the first frame need not wait for.
+    if (event->type() == QEvent::UpdateRequest && windowIcon().isNull())
+        setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
+    return handled;
+}
+
+// The status bar explains the shown scores, so it shows only with them; it is
+// made when first needed, which spares the first frame its work.
+void MainWindow::ShowRuleNote(bool shown) {
+    if (!ruleNote_) {
+        ruleNote_ = new RuleNote(*form_, *overlay_, *announcer_);
+        statusBar()->addWidget(ruleNote_, 1);
+        statusBar()->setSizeGripEnabled(false);
+    }
+    statusBar()->setVisible(shown);
+}
+
 void MainWindow::ApplyZoom() {
     form_->SetScale(zoom_.Factor());
     larger_->setEnabled(zoom_.CanGrow());
@@ -165,12 +189,17 @@ void MainWindow::FollowSearch() {
     QString message = QStringLiteral("Generation %1, Abstand %2.")
                           .arg(search.Generation())
                           .arg(search.ParentDistance());
-    if (overlay_->IsShown()) {
+    if (overlay_->IsShown() && overlay_->NoneCanWin()) {
+        message +=
+            QStringLiteral(" Keine Bewertung unter %1, die Mittelfarbe bleibt.")
+                .arg(QString::fromStdString(experiment::GermanWhole(ColourSearch::WinsBelow)));
+    } else if (overlay_->IsShown()) {
         const int next = overlay_->NextParent();
-        message += QStringLiteral(" Beste Bewertung %1 bei %2.")
-                       .arg(overlay_->ScoreOf(next))
-                       .arg(next == 0 ? QStringLiteral("der Elternfarbe")
-                                      : QStringLiteral("Nachkomme %1").arg(next));
+        message +=
+            QStringLiteral(" Beste Bewertung %1 bei %2.")
+                .arg(QString::fromStdString(experiment::GermanWhole(overlay_->ScoreOf(next))))
+                .arg(next == 0 ? QStringLiteral("der Mittelfarbe")
+                               : QStringLiteral("Nachkomme %1").arg(next));
     }
     if (search.IsFound())
         message = QStringLiteral("Die Farbe ist genügend genau gefunden. ") + message;

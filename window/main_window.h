@@ -17,6 +17,7 @@ class Announcer;
 class AutoStepper;
 class CompareWindow;
 class HistoryWindow;
+class RuleNote;
 class ScoreOverlay;
 class SearchHistory;
 
@@ -41,11 +42,15 @@ public:
     CompareWindow& OpenComparison();
     int ZoomPercent() const { return zoom_.Percent(); }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void CreateSearchMenu();
     void CreateViewMenu();
     void CreateEvaluationMenu();
     void CreateHelpMenu();
+    void ShowRuleNote(bool shown);
     void ApplyZoom();
     void FollowSearch();
 
@@ -60,6 +65,7 @@ private:
     QAction* larger_ = nullptr;
     QAction* smaller_ = nullptr;
     QDialog* guide_ = nullptr;
+    RuleNote* ruleNote_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
 };

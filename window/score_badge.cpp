@@ -3,6 +3,8 @@
 
 #include "score_badge.h"
 
+#include "number_format.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -23,6 +25,11 @@ double RelativeLuminance(const QColor& colour) {
            0.0722 * Linear(colour.blue());
 }
 
+// Scores of five digits and more are grouped, as German readers write them.
+QString GermanScore(int score) {
+    return QString::fromStdString(experiment::GermanWhole(score));
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -41,11 +48,18 @@ ScoreBadge::ScoreBadge(QWidget* panel) : QWidget(panel) {
     panel->installEventFilter(this);
 }
 
-void ScoreBadge::Show(int score, bool winner) {
+void ScoreBadge::SetScore(int score, bool winner, bool eligible) {
     score_ = score;
     winner_ = winner;
-    setAccessibleName(QStringLiteral("Bewertung %1").arg(score));
-    setAccessibleDescription(winner ? QStringLiteral("wird die nächste Elternfarbe") : QString());
+    eligible_ = eligible;
+    setAccessibleName(QStringLiteral("Bewertung %1%2")
+                          .arg(GermanScore(score),
+                               eligible ? QString() : QStringLiteral(", zu hoch zum Gewinnen")));
+    QString role;
+    if (winner)
+        role = eligible ? QStringLiteral("wird die nächste Mittelfarbe")
+                        : QStringLiteral("bleibt Mittelfarbe, weil keine Bewertung gewinnen kann");
+    setAccessibleDescription(role);
     update();
 }
 
@@ -61,9 +75,17 @@ void ScoreBadge::paintEvent(QPaintEvent*) {
     // Sizes follow the panel, so the badge grows with the window's zoom.
     QFont font = this->font();
     font.setPixelSize(std::max(9, height() * 2 / 7));
-    painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(rect(), Qt::AlignCenter, QString::number(score_));
+    font.setStrikeOut(!eligible_);
+    painter.setFont(font);
+    painter.drawText(rect(), Qt::AlignCenter, GermanScore(score_));
+    if (winner_ && !eligible_) {
+        font.setStrikeOut(false);
+        font.setPixelSize(std::max(8, height() / 5));
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(0, 0, 0, -height() / 10),
+                         Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("bleibt"));
+    }
     if (winner_) {
         const int frame = std::max(3, height() / 14);
         painter.setPen(QPen(ink, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -8,17 +8,20 @@
 namespace farbsuche {
 
 // Lies over one colour panel: its score in small figures, in black or white,
-// whichever stands out more from the panel's colour, and a heavy frame in the
-// same colour when this member wins the next selection. Clicks pass through.
+// whichever stands out more from the panel's colour, struck through when it is
+// too high to win, and a heavy frame in the same colour when this member wins
+// the next selection ("bleibt" inside it when the parent wins because nothing
+// can). Clicks pass through.
 class ScoreBadge : public QWidget {
     Q_OBJECT
 
 public:
     explicit ScoreBadge(QWidget* panel);
 
-    void Show(int score, bool winner);
+    void SetScore(int score, bool winner, bool eligible);
     int Score() const { return score_; }
     bool IsWinner() const { return winner_; }
+    bool IsEligible() const { return eligible_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +30,7 @@ protected:
 private:
     int score_ = 0;
     bool winner_ = false;
+    bool eligible_ = true;
 };
 
 // Black or white, whichever has the higher contrast ratio with background; the

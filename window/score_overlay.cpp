@@ -25,13 +25,19 @@ void ScoreOverlay::SetShown(bool shown) {
     shown_ = shown;
     for (ScoreBadge* badge : badges_)
         badge->setVisible(shown);
+    emit Changed();
+}
+
+bool ScoreOverlay::CanWin(int k) const {
+    return scores_[k] < ColourSearch::WinsBelow;
 }
 
 void ScoreOverlay::Update(ScoreMeasure measure) {
     const ColourSearch& search = form_.Search();
+    scoredWith_ = measure;
     // The same rule as the selection: strictly lower wins, from index 0 up, and
-    // nothing at 100000 or above can win.
-    int bestScore = 100000;
+    // nothing at WinsBelow or above can win.
+    int bestScore = ColourSearch::WinsBelow;
     nextParent_ = 0;
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {
         scores_[k] = farbsuche::ScoreOf(measure, search.Member(k), search.Target());
@@ -41,7 +47,8 @@ void ScoreOverlay::Update(ScoreMeasure measure) {
         }
     }
     for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        badges_[k]->Show(scores_[k], k == nextParent_);
+        badges_[k]->SetScore(scores_[k], k == nextParent_, CanWin(k));
+    emit Changed();
 }
 
 } // namespace farbsuche

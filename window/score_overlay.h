@@ -27,11 +27,19 @@ public:
     bool IsShown() const { return shown_; }
 
     // The member that the next "Nächste Generation" makes the parent: the lowest
-    // score, the lowest index among equals, the parent when none is below 100000.
+    // score, the lowest index among equals, the parent when none can win.
     int NextParent() const { return nextParent_; }
 
-    // The score shown on panel k.
+    // The score shown on panel k, and whether it is low enough to win at all.
     int ScoreOf(int k) const { return scores_[k]; }
+    bool CanWin(int k) const;
+    bool NoneCanWin() const { return !CanWin(nextParent_); }
+
+    // The measure the shown scores were computed under: that of the last breeding.
+    ScoreMeasure ScoredWith() const { return scoredWith_; }
+
+signals:
+    void Changed();
 
 private:
     void Update(ScoreMeasure measure);
@@ -41,6 +49,7 @@ private:
     std::array<int, 9> scores_{};
     bool shown_ = false;
     int nextParent_ = 0;
+    ScoreMeasure scoredWith_ = ScoreMeasure::SumOfDifferences;
 };
 
 } // namespace farbsuche

@@ -94,9 +94,9 @@ def check_values(window, generation):
         if captions != [name]:
             fail("%s ist nicht mit seiner Überschrift verbunden: %s" % (name, captions))
     parent = [n for n in descendants(window.frame)
-              if n.getRoleName() == "image" and n.name.startswith("Elternfarbe, Rot ")]
+              if n.getRoleName() == "image" and n.name.startswith("Mittelfarbe, Rot ")]
     if len(parent) != 1:
-        fail("die Elternfarbe ist kein Bild mit ihren Kanälen")
+        fail("die Mittelfarbe ist kein Bild mit ihren Kanälen")
     if any(n.getRoleName() == "frame" for n in descendants(window.frame)):
         fail("ein Feld trägt die Rolle frame")
     message = window.notification()

@@ -272,6 +272,16 @@ TEST_F(MainWindowTest, TheFocusRingStandsOutFromTheControlAndTheBackground) {
     }
 }
 
+TEST_F(MainWindowTest, TheWindowAndTheOnesItOpensCarryTheProgramIcon) {
+    QTRY_VERIFY(!window.windowIcon().isNull()); // set once the first frame is painted
+    EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull()) << "SVG icon support is missing";
+    Press(QKeySequence::HelpContents);
+    auto* guide = window.findChild<QDialog*>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(guide->windowIcon().pixmap(32, 32).isNull());
+    guide->close();
+}
+
 TEST_F(MainWindowTest, HelpOpensTheGuideAndTheAboutBoxWithoutBlocking) {
     Press(QKeySequence::HelpContents);
     auto* guide = window.findChild<QDialog*>();

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // GoogleTest main for widget tests: the QApplication lives for the whole run,
-// with the program's accessibility as the program installs it.
-#include "accessibility.h"
+// set up as the program sets it up.
+#include "application_setup.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    farbsuche::InstallAccessibility();
+    farbsuche::SetUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

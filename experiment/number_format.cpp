@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "number_format.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace farbsuche::experiment {
+
+std::string FixedPoint(double value, int digits) {
+    // Room for the largest double written out in full, so the conversion cannot fail.
+    char text[400];
+    char* end =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, digits)
+            .ptr;
+    return std::string(text, end);
+}
+
+std::string GermanDecimal(double value, int digits) {
+    std::string text = FixedPoint(value, digits);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string WithThousandsPoints(const std::string& whole) {
+    const std::size_t first = !whole.empty() && whole.front() == '-' ? 1 : 0;
+    const std::size_t digits = whole.size() - first;
+    if (digits < 5)
+        return whole;
+    std::string grouped = whole.substr(0, first);
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0)
+            grouped += '.';
+        grouped += whole[first + i];
+    }
+    return grouped;
+}
+
+} // namespace farbsuche::experiment

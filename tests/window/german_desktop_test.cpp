@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a German school desktop sees: Qt's own texts in German, and the rules of
+// the selection explained where the shown scores would otherwise puzzle.
+#include "announcer.h"
+#include "colour_search.h"
+#include "form1_driver.h"
+#include "history_window.h"
+#include "main_window_driver.h"
+#include "rule_note.h"
+#include "score_badge.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace farbsuche {
+namespace {
+
+using testing::Click;
+
+constexpr ScoreMeasure Sum = ScoreMeasure::SumOfDifferences;
+constexpr ScoreMeasure Squares = ScoreMeasure::SumOfSquares;
+constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
+
+QString WithoutMnemonic(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+class GermanDesktop : public testing::ShownMainWindow<4100> {
+protected:
+    QAction* Action(const QString& text) {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (WithoutMnemonic(action->text()) == text)
+                return action;
+        }
+        ADD_FAILURE() << "no menu entry " << text.toStdString();
+        return nullptr;
+    }
+};
+
+TEST_F(GermanDesktop, QtsOwnTextsAreGerman) {
+    EXPECT_EQ(Action(QStringLiteral("Neue Farbe"))->shortcut().toString(QKeySequence::NativeText),
+              QStringLiteral("Strg+N"));
+
+    Press(QKeySequence::HelpContents);
+    auto* guide = window.findChild<QDialog*>();
+    ASSERT_NE(guide, nullptr);
+    auto* close = guide->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    EXPECT_EQ(WithoutMnemonic(close->text()), QStringLiteral("Schließen"));
+    guide->close();
+
+    Press(QKeySequence(Qt::CTRL | Qt::Key_H));
+    auto* history = window.findChild<HistoryWindow*>();
+    ASSERT_NE(history, nullptr);
+    QString accept, reject;
+    // The save dialog is modal: read its buttons from inside it, then cancel.
+    QTimer::singleShot(0, history, [&] {
+        auto* dialog = history->findChild<QFileDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        accept = WithoutMnemonic(buttons->button(QDialogButtonBox::Save)
+                                     ? buttons->button(QDialogButtonBox::Save)->text()
+                                     : buttons->button(QDialogButtonBox::Open)->text());
+        reject = WithoutMnemonic(buttons->button(QDialogButtonBox::Cancel)->text());
+        dialog->reject();
+    });
+    history->findChild<QPushButton*>()->click();
+    EXPECT_EQ(accept, QStringLiteral("Speichern"));
+    EXPECT_EQ(reject, QStringLiteral("Abbrechen"));
+}
+
+TEST(RuleNoteText, ExplainsTheMarksOrTheRuleThatApplies) {
+    struct Case {
+        ScoreMeasure scoredWith, chosen;
+        bool noneCanWin;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Sum, Sum, false,
+         "Umrahmt: die nächste Mittelfarbe. Durchgestrichen: 100.000 oder mehr, kann nicht "
+         "gewinnen."},
+        {Sum, Product, false,
+         "Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation."},
+        {Product, Squares, false,
+         "Bewertet mit Min: dr * dg * db – das gewählte Maß gilt ab der nächsten Generation."},
+        {Product, Product, true, "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt."},
+        {Squares, Sum, true,
+         "Bewertet mit Min: dr²+dg²+db² – das gewählte Maß gilt ab der nächsten Generation. "
+         "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RuleNoteText(c.scoredWith, c.chosen, c.noneCanWin), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(GermanDesktop, ASwitchOfTheMeasureIsExplainedWhileTheScoresAreShown) {
+    EXPECT_EQ(window.findChild<QStatusBar*>(), nullptr)
+        << "nothing below the window until the scores are shown";
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QStatusBar* status = window.statusBar();
+    ASSERT_TRUE(status->isVisible());
+    auto* note = status->findChild<RuleNote*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("Umrahmt: die nächste Mittelfarbe.")));
+
+    Click(form, QStringLiteral("Option2"));
+    const QString delayed = QStringLiteral(
+        "Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation.");
+    EXPECT_EQ(note->text(), delayed);
+    EXPECT_EQ(window.Announcements().Message(), delayed) << "a screen reader hears it too";
+
+    Click(form, QStringLiteral("Option1"));
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("Umrahmt:"))) << "back to the scored one";
+    Click(form, QStringLiteral("Option3"));
+    Click(form, QStringLiteral("Command3"));
+    ASSERT_FALSE(form.Search().IsFound());
+    EXPECT_FALSE(note->text().contains(QStringLiteral("Bewertet mit")));
+
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_FALSE(status->isVisible());
+}
+
+// The time of day before the first start whose target lies 62 or more from
+// mid-grey in every channel: under the product, no member of a search started
+// there scores below 100000 (each difference stays at least 47, and 47³ > 100000).
+double SeedBeforeAFarTarget() {
+    for (double seed = 0.5;; seed += 1) {
+        ColourSearch search;
+        search.StartSearch(seed + 1);
+        const RgbTriple t = search.Target();
+        if (std::abs(t.Red - 128) >= 62 && std::abs(t.Green - 128) >= 62 &&
+            std::abs(t.Blue - 128) >= 62)
+            return seed;
+    }
+}
+
+TEST(NoMemberCanWin, TheParentIsMarkedAsStayingAndTheNoteAndAnnouncementSaySo) {
+    MainWindow window(testing::ReplayedClock(SeedBeforeAFarTarget()));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Form1& form = window.Form();
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
+    ASSERT_TRUE(window.statusBar()->isVisible());
+    Click(form, QStringLiteral("Option3"));
+    QTest::keySequence(&window, QKeySequence::New); // the far target, bred under the product
+    ASSERT_EQ(form.Search().Generation(), 1);
+
+    for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+        SCOPED_TRACE(k);
+        const auto* badge = testing::Panel(form, k)->findChild<ScoreBadge*>();
+        EXPECT_GE(badge->Score(), 103823);
+        EXPECT_FALSE(badge->IsEligible());
+        EXPECT_EQ(badge->IsWinner(), k == 0);
+    }
+    const auto* parentBadge = testing::Panel(form, 0)->findChild<ScoreBadge*>();
+    EXPECT_EQ(parentBadge->accessibleDescription(),
+              QStringLiteral("bleibt Mittelfarbe, weil keine Bewertung gewinnen kann"));
+    EXPECT_EQ(window.statusBar()->findChild<RuleNote*>()->text(),
+              QStringLiteral("Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt."));
+    EXPECT_TRUE(window.Announcements().Message().endsWith(
+        QStringLiteral(" Keine Bewertung unter 100.000, die Mittelfarbe bleibt.")))
+        << window.Announcements().Message().toStdString();
+
+    const RgbTriple parent = form.Search().Member(0);
+    Click(form, QStringLiteral("Command3"));
+    EXPECT_EQ(form.Search().Member(0), parent);
+    EXPECT_EQ(form.Search().Generation(), 2);
+}
+
+} // namespace
+} // namespace farbsuche
