@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <stop_token>
 #include <vector>
 
@@ -42,8 +43,13 @@ SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int m
 // A seed for an experiment that names none: microseconds since the epoch.
 std::uint64_t SeedFromClock();
 
+// The settings of an experiment when none are given, and the largest allowed:
+// searches per measure, the generation cap of each search, the seed.
 inline constexpr int DefaultRuns = 1000;
 inline constexpr int DefaultMaxGenerations = 1000;
+inline constexpr int MaxRuns = 1'000'000;
+inline constexpr int MaxGenerationCap = 1'000'000;
+inline constexpr std::uint64_t MaxSeed = std::numeric_limits<std::uint64_t>::max();
 
 struct Experiment {
     std::vector<ScoreMeasure> measures{AllMeasures.begin(), AllMeasures.end()};

@@ -38,6 +38,8 @@ std::string Reason(int error) {
         return "zu viele symbolische Verknüpfungen";
     case EISDIR:
         return "das ist ein Ordner";
+    case ENXIO: // a socket, or a pipe or device with nothing behind it
+        return "dort nimmt niemand etwas an";
     default:
         return std::strerror(error);
     }
@@ -116,14 +118,16 @@ WriteResult WriteThroughTemporary(const std::string& path, std::string_view cont
     return WriteResult::Failed(failure);
 }
 
-// Refusals that hold for an existing path: a folder, or a file the user may not
-// write. Sets exists and fills status.
+// Refusals that hold for an existing path: a folder, a socket (which no file can
+// be opened on), or a file the user may not write. Sets exists and fills status.
 WriteResult CheckExisting(const std::string& path, struct stat& status, bool& exists) {
     exists = ::stat(path.c_str(), &status) == 0;
     if (!exists)
         return {};
     if (S_ISDIR(status.st_mode))
         return WriteResult::Failed(EISDIR);
+    if (S_ISSOCK(status.st_mode))
+        return WriteResult::Failed(ENXIO);
     if (::access(path.c_str(), W_OK) != 0)
         return WriteResult::Failed(errno);
     return {};

@@ -6,7 +6,7 @@
 #include "form1.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QKeyEvent>
 
 namespace farbsuche {
 
@@ -17,15 +17,15 @@ AutoStepper::AutoStepper(Form1& form) : QObject(&form), form_(form) {
 
 void AutoStepper::SetRunning(bool running) {
     running = running && !form_.Search().IsFound();
-    if (running == IsRunning())
-        return;
-    if (running) {
+    if (running && !IsRunning()) {
         qApp->installEventFilter(this);
         timer_.start();
-    } else {
+    } else if (!running && IsRunning()) {
         qApp->removeEventFilter(this);
         timer_.stop();
     }
+    // Also when nothing changed: a request to run a found search is refused, and
+    // whoever asked (a ticked menu entry) hears so.
     emit RunningChanged(running);
 }
 
@@ -36,11 +36,32 @@ void AutoStepper::Step() {
         SetRunning(false);
 }
 
+namespace {
+
+// A key that is only a modifier (Alt opens the menu bar) is not the user taking
+// over; shortcuts never reach here as key presses.
+bool IsTakingOver(const QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 bool AutoStepper::eventFilter(QObject* watched, QEvent* event) {
-    const bool press =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (press && widget && (widget == &form_ || form_.isAncestorOf(widget)))
+    if (IsTakingOver(event) && widget && (widget == &form_ || form_.isAncestorOf(widget)))
         SetRunning(false);
     return false;
 }

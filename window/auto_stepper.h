@@ -12,7 +12,8 @@ class Form1;
 
 // Presses "Nächste Generation" by itself at a pace a class can follow, on the
 // event thread. Stops by itself when the colour is found, and when the user
-// clicks or types anywhere in the window's client area.
+// clicks or types anywhere in the window's client area (a modifier alone does not
+// count).
 class AutoStepper : public QObject {
     Q_OBJECT
 

@@ -25,17 +25,14 @@
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <limits>
 
 namespace farbsuche {
 
 namespace {
 
-constexpr int MaxSetting = 1'000'000;
-
-QSpinBox* SettingBox(int value, QWidget* parent) {
+QSpinBox* SettingBox(int value, int largest, QWidget* parent) {
     auto* box = new QSpinBox(parent);
-    box->setRange(1, MaxSetting);
+    box->setRange(1, largest);
     box->setValue(value);
     box->setGroupSeparatorShown(false);
     return box;
@@ -44,8 +41,10 @@ QSpinBox* SettingBox(int value, QWidget* parent) {
 } // namespace
 
 CompareWindow::CompareWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), runs_(SettingBox(experiment::DefaultRuns, this)),
-      maxGenerations_(SettingBox(experiment::DefaultMaxGenerations, this)),
+    : QWidget(parent, Qt::Window),
+      runs_(SettingBox(experiment::DefaultRuns, experiment::MaxRuns, this)),
+      maxGenerations_(
+          SettingBox(experiment::DefaultMaxGenerations, experiment::MaxGenerationCap, this)),
       seed_(new QLineEdit(QString::number(experiment::SeedFromClock()), this)),
       start_(new QPushButton(QStringLiteral("&Starten"), this)),
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
@@ -54,9 +53,10 @@ CompareWindow::CompareWindow(QWidget* parent)
       table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
       announcer_(new Announcer(this)) {
     setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
-    // Digits only, at most 20: the seeds of farbsuche-statistik, 0 to 2^64 - 1.
-    seed_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
+    // Digits only, no more than the largest seed of farbsuche-statistik has.
+    const auto seedDigits = std::to_string(experiment::MaxSeed).size();
+    seed_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{1,%1}").arg(seedDigits)), seed_));
     auto* settings = new QFormLayout;
     settings->addRow(QStringLiteral("Suchen je &Maß:"), runs_);
     settings->addRow(QStringLiteral("&Höchstzahl der Generationen je Suche:"), maxGenerations_);
@@ -117,8 +117,7 @@ void CompareWindow::Start() {
     const std::uint64_t seed = seed_->text().toULongLong(&seedValid);
     if (!seedValid) {
         Tell(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis %1 sein.")
-                 .arg(QString::fromStdString(
-                     experiment::GermanWhole(std::numeric_limits<std::uint64_t>::max()))));
+                 .arg(QString::fromStdString(experiment::GermanWhole(experiment::MaxSeed))));
         return;
     }
     running_ = {

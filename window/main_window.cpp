@@ -8,9 +8,9 @@
 #include "compare_window.h"
 #include "focus_ring.h"
 #include "form1_layout.h"
+#include "generation_announcement.h"
 #include "help_dialogs.h"
 #include "history_window.h"
-#include "number_format.h"
 #include "rule_note.h"
 #include "score_overlay.h"
 #include "search_history.h"
@@ -39,8 +39,9 @@ MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
     CreateEvaluationMenu();
     CreateHelpMenu();
     new FocusRing(*form_);
-    connect(form_, &Form1::GenerationShown, this, &MainWindow::FollowSearch);
-    FollowSearch();
+    new GenerationAnnouncer(*form_, *overlay_, *announcer_);
+    connect(form_, &Form1::GenerationShown, this, &MainWindow::OfferNextGeneration);
+    OfferNextGeneration();
 }
 
 void MainWindow::CreateSearchMenu() {
@@ -181,29 +182,11 @@ void MainWindow::ApplyZoom() {
     smaller_->setEnabled(zoom_.CanShrink());
 }
 
-// The menu offers "Nächste Generation" where the window's button does, and a
-// screen reader hears what the generation brought.
-void MainWindow::FollowSearch() {
-    const ColourSearch& search = form_->Search();
-    nextGeneration_->setEnabled(!search.IsFound());
-    QString message = QStringLiteral("Generation %1, Abstand %2.")
-                          .arg(search.Generation())
-                          .arg(search.ParentDistance());
-    if (overlay_->IsShown() && overlay_->NoneCanWin()) {
-        message +=
-            QStringLiteral(" Keine Bewertung unter %1, die Mittelfarbe bleibt.")
-                .arg(QString::fromStdString(experiment::GermanWhole(ColourSearch::WinsBelow)));
-    } else if (overlay_->IsShown()) {
-        const int next = overlay_->NextParent();
-        message +=
-            QStringLiteral(" Beste Bewertung %1 bei %2.")
-                .arg(QString::fromStdString(experiment::GermanWhole(overlay_->ScoreOf(next))))
-                .arg(next == 0 ? QStringLiteral("der Mittelfarbe")
-                               : QStringLiteral("Nachkomme %1").arg(next));
-    }
-    if (search.IsFound())
-        message = QStringLiteral("Die Farbe ist genügend genau gefunden. ") + message;
-    announcer_->Say(message);
+// The menu offers "Nächste Generation", and stepping by itself, where the
+// window's button does.
+void MainWindow::OfferNextGeneration() {
+    nextGeneration_->setEnabled(!form_->Search().IsFound());
+    automatic_->setEnabled(!form_->Search().IsFound());
 }
 
 } // namespace farbsuche

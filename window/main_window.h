@@ -52,7 +52,7 @@ private:
     void CreateHelpMenu();
     void ShowRuleNote(bool shown);
     void ApplyZoom();
-    void FollowSearch();
+    void OfferNextGeneration();
 
     Form1* form_;
     ScoreOverlay* overlay_;

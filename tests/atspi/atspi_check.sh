@@ -19,7 +19,21 @@ source "$here/../own_display.sh"
 start_own_display "$scratch"
 export XDG_RUNTIME_DIR=$scratch QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+# On failure, what the program said and whether it still runs.
+report() {
+    echo "Das Programm läuft $(kill -0 "$program_pid" 2>/dev/null && echo noch || echo nicht mehr)."
+    echo "Seine Ausgabe:"
+    sed 's/^/  /' "$scratch/program.log"
+}
 # Xvfb has no window manager to give the window the keyboard; xdotool does.
-xdotool search --sync --name "Suche die schlechteste STRATEGIE !" windowfocus --sync
+if ! timeout 30 xdotool search --sync --name "Suche die schlechteste STRATEGIE !" windowfocus --sync; then
+    echo "FEHLER: das Fenster erschien nicht oder bekam den Fokus nicht."
+    report
+    exit 1
+fi
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH.
-/usr/bin/python3 "$here/atspi_check.py"
+if ! /usr/bin/python3 "$here/atspi_check.py"; then
+    report
+    exit 1
+fi

@@ -103,6 +103,11 @@ TEST_F(UnderGermanLocale, TheFoundSharePlotHasItsHandWorkedCoordinates) {
     EXPECT_NE(svg.find("<line x1=\"80.0\" y1=\"430.0\" x2=\"560.0\" y2=\"430.0\"/>"),
               std::string::npos);
     EXPECT_NE(svg.find("translate(22 240.0)"), std::string::npos);
+    // The axis runs from generation 1 at the left edge to 100 at the right.
+    EXPECT_NE(svg.find("<text x=\"80.0\" y=\"450.0\" text-anchor=\"middle\">1</text>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<text x=\"560.0\" y=\"450.0\" text-anchor=\"middle\">100</text>"),
+              std::string::npos);
     EXPECT_NE(svg.find(">100,0 % gefunden<"), std::string::npos) << "a person reads a comma";
 }
 

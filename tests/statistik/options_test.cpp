@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ TEST(ParseOptions, BadArgumentsGetOneMessageNamingTheOptionAndWhatIsAllowed) {
         {{"--csv"}, "--csv: der Wert fehlt"},
         {{"--svg="}, "--svg: der Dateiname fehlt"},
         {{"--rnus", "5"}, "unbekannte Option „--rnus“ (siehe --help)"},
+        {{"--version=2"}, "--version: nimmt keinen Wert"},
         {{"-r"}, "unerwartetes Argument „-r“"},
         {{"runs"}, "unerwartetes Argument „runs“"},
         {{"--runs", huge},
@@ -84,6 +86,51 @@ TEST(ParseOptions, BadArgumentsGetOneMessageNamingTheOptionAndWhatIsAllowed) {
         EXPECT_TRUE(parsed.error->starts_with(c.message))
             << "got: " << *parsed.error << "\nwanted: " << c.message;
         EXPECT_LT(parsed.error->size(), 200u);
+    }
+}
+
+// A whole number written out in digits, plus one, in digits: the limits reach
+// past what an integer type holds.
+std::string OneMore(std::string digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return digits;
+        }
+        *it = '0';
+    }
+    return "1" + digits;
+}
+
+TEST(UsageText, StatesTheDefaultsAndTheEdgesThatTheParserEnforces) {
+    struct Case {
+        const char* option;
+        const char* statement; // what --help says of the option, its figures as groups
+        const char* smallestRefused;
+        int Options::*setting; // the stated default is the parser's; none for the seed
+    };
+    const Case cases[] = {
+        {"--runs", R"(--runs N +Suchen je Maß \(Vorgabe (\d+), erlaubt (1) bis (\d+)\))", "0",
+         &Options::runs},
+        {"--max-generations",
+         R"(--max-generations N[^\n]*\n +\(Vorgabe (\d+), erlaubt (1) bis (\d+)\))", "0",
+         &Options::maxGenerations},
+        {"--seed", R"(--seed S[^\n]*\n +\(()(0) bis (\d+);)", "-1", nullptr},
+    };
+    const std::string usage = UsageText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::smatch stated;
+        ASSERT_TRUE(std::regex_search(usage, stated, std::regex(c.statement))) << usage;
+        const std::string option = c.option;
+        const std::string smallest = stated[2], largest = stated[3];
+        for (const std::string& accepted : {smallest, largest})
+            EXPECT_FALSE(Parse({option, accepted}).error) << accepted << " is refused";
+        for (const std::string& refused : {std::string(c.smallestRefused), OneMore(largest)})
+            EXPECT_TRUE(Parse({option, refused}).error) << refused << " is accepted";
+        if (c.setting) {
+            EXPECT_EQ(std::to_string(Parse({}).options.*c.setting), stated[1].str());
+        }
     }
 }
 

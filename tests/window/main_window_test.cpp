@@ -9,6 +9,7 @@
 #include "focus_ring.h"
 #include "form1_consistency.h"
 #include "form1_driver.h"
+#include "history_window.h"
 #include "main_window_driver.h"
 #include "score_badge.h"
 #include "score_overlay.h"
@@ -176,29 +177,62 @@ TEST_F(MainWindowTest, AutomaticSteppingAdvancesAndStopsOnFound) {
     EXPECT_EQ(testing::WhatDisagrees(form), "");
 }
 
-TEST_F(MainWindowTest, AutomaticSteppingStopsOnAClickAKeyOrTheToggle) {
+TEST_F(MainWindowTest, AutomaticSteppingStopsWhenTheUserTakesOverAndOnlyThen) {
     struct Case {
         const char* name;
-        std::function<void()> interrupt;
+        std::function<void()> event;
+        bool stops;
     };
+    HistoryWindow& history = window.OpenHistory();
+    window.activateWindow();
     const Case cases[] = {
-        {"click on a panel", [&] { testing::ClickAt(form, Panel(form, 4)->geometry().center()); }},
-        {"click on an option", [&] { Click(form, QStringLiteral("Option2")); }},
-        {"a key in the window", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
-        {"F5 again", [&] { Press(Qt::Key_F5); }},
-        {"the menu entry", [&] { Action(QStringLiteral("Automatisch weiter"))->trigger(); }},
-        {"Neue Farbe", [&] { Press(QKeySequence::New); }},
+        {"click on a panel", [&] { testing::ClickAt(form, Panel(form, 4)->geometry().center()); },
+         true},
+        {"click on an option", [&] { Click(form, QStringLiteral("Option2")); }, true},
+        {"a key in the window", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+         true},
+        {"F5 again", [&] { Press(Qt::Key_F5); }, true},
+        {"the menu entry", [&] { Action(QStringLiteral("Automatisch weiter"))->trigger(); }, true},
+        {"Neue Farbe", [&] { Press(QKeySequence::New); }, true},
+        {"a click in Verlauf",
+         [&] { QTest::mouseClick(&history, Qt::LeftButton, {}, history.rect().center()); }, false},
+        {"opening a menu with the mouse",
+         [&] {
+             QMenuBar* bar = window.menuBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               bar->actionGeometry(bar->actions().at(1)).center());
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+             QApplication::activePopupWidget()->close();
+         },
+         false},
+        {"Alt alone, which only opens the menu bar",
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt); }, false},
+        {"showing the scores", [&] { Press(QKeySequence(Qt::CTRL | Qt::Key_B)); }, false},
+        {"zooming", [&] { Press(QKeySequence(Qt::CTRL | Qt::Key_Plus)); }, false},
     };
     window.Stepper().SetInterval(60000); // nothing steps while the case runs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::RestartUntilSearching(form);
+        window.activateWindow();
         Press(Qt::Key_F5);
         ASSERT_TRUE(window.Stepper().IsRunning());
-        c.interrupt();
-        EXPECT_FALSE(window.Stepper().IsRunning());
-        EXPECT_FALSE(Action(QStringLiteral("Automatisch weiter"))->isChecked());
+        c.event();
+        EXPECT_EQ(window.Stepper().IsRunning(), !c.stops);
+        EXPECT_EQ(Action(QStringLiteral("Automatisch weiter"))->isChecked(), !c.stops);
+        window.Stepper().SetRunning(false);
     }
+}
+
+TEST_F(MainWindowTest, F5OnTheFoundFaceLeavesNothingTickedAndTheNextSearchStartsAtOnce) {
+    testing::PressUntilFound(form);
+    Press(Qt::Key_F5);
+    EXPECT_FALSE(window.Stepper().IsRunning());
+    EXPECT_FALSE(Action(QStringLiteral("Automatisch weiter"))->isChecked());
+    testing::RestartUntilSearching(form);
+    Press(Qt::Key_F5);
+    EXPECT_TRUE(window.Stepper().IsRunning()) << "one F5 starts the next search";
+    EXPECT_TRUE(Action(QStringLiteral("Automatisch weiter"))->isChecked());
 }
 
 TEST_F(MainWindowTest, SearchMenuStepsRestartsAndOffersNextGenerationOnlyWhileSearching) {

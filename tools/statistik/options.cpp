@@ -32,127 +32,171 @@ ArgumentProblem BoundedInt(std::string_view option, std::string_view text, int l
     return std::nullopt;
 }
 
-ArgumentProblem Seed(std::string_view text, std::optional<std::uint64_t>& target) {
-    target = WholeNumber<std::uint64_t>(text);
-    if (!target)
-        return "--seed: " + Quoted(text) +
-               " ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)";
+std::string SeedRange() {
+    return "0 bis " + std::to_string(experiment::MaxSeed);
+}
+
+std::string MeasureNames() {
+    std::string names;
+    for (ScoreMeasure measure : AllMeasures)
+        names += (names.empty() ? "" : ", ") + std::string(experiment::MeasureName(measure));
+    return names;
+}
+
+// What the arguments have said so far; measures named by --measure replace the
+// default set.
+struct Reading {
+    Options options;
+    std::vector<ScoreMeasure> measures;
+};
+
+ArgumentProblem ReadRuns(std::string_view option, std::string_view value, Reading& reading) {
+    return BoundedInt(option, value, experiment::MaxRuns, reading.options.runs);
+}
+
+ArgumentProblem ReadCap(std::string_view option, std::string_view value, Reading& reading) {
+    return BoundedInt(option, value, experiment::MaxGenerationCap, reading.options.maxGenerations);
+}
+
+ArgumentProblem ReadSeed(std::string_view option, std::string_view value, Reading& reading) {
+    reading.options.seed = WholeNumber<std::uint64_t>(value);
+    if (!reading.options.seed)
+        return std::string(option) + ": " + Quoted(value) +
+               " ist keine ganze Zahl (erlaubt: " + SeedRange() + ")";
     return std::nullopt;
 }
 
-ArgumentProblem Measures(std::string_view text, bool first, std::vector<ScoreMeasure>& target) {
-    if (first)
-        target.clear();
+ArgumentProblem ReadMeasures(std::string_view option, std::string_view value, Reading& reading) {
     std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string_view name = text.substr(start, comma - start);
+    while (start <= value.size()) {
+        const std::size_t comma = std::min(value.find(',', start), value.size());
+        const std::string_view name = value.substr(start, comma - start);
         const auto measure = experiment::MeasureNamed(name);
         if (!measure)
-            return "--measure: unbekanntes Maß " + Quoted(name) +
-                   " (erlaubt: summe, quadrate, produkt)";
-        if (std::find(target.begin(), target.end(), *measure) == target.end())
-            target.push_back(*measure);
+            return std::string(option) + ": unbekanntes Maß " + Quoted(name) +
+                   " (erlaubt: " + MeasureNames() + ")";
+        if (std::find(reading.measures.begin(), reading.measures.end(), *measure) ==
+            reading.measures.end())
+            reading.measures.push_back(*measure);
         start = comma + 1;
     }
     return std::nullopt;
 }
 
-ArgumentProblem Path(std::string_view option, std::string_view text,
-                     std::optional<std::string>& target) {
-    if (text.empty())
+ArgumentProblem ReadPath(std::string_view option, std::string_view value,
+                         std::optional<std::string>& target) {
+    if (value.empty())
         return std::string(option) + ": der Dateiname fehlt (- steht für die Standardausgabe)";
-    target = std::string(text);
+    target = std::string(value);
     return std::nullopt;
+}
+
+// One option: its name, the name of its value (empty for an option that takes
+// none), its description for --help and the manual page, a line each, and how
+// its value is read.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view argument;
+    std::vector<std::string> help;
+    ArgumentProblem (*read)(std::string_view option, std::string_view value, Reading& reading);
+};
+
+std::vector<OptionSpec> OptionTable() {
+    const std::string runs = std::to_string(experiment::DefaultRuns);
+    const std::string maxRuns = std::to_string(experiment::MaxRuns);
+    const std::string cap = std::to_string(experiment::DefaultMaxGenerations);
+    const std::string maxCap = std::to_string(experiment::MaxGenerationCap);
+    return {
+        {"--runs",
+         "N",
+         {"Suchen je Maß (Vorgabe " + runs + ", erlaubt 1 bis " + maxRuns + ")"},
+         ReadRuns},
+        {"--max-generations",
+         "N",
+         {"höchstens N Generationen je Suche",
+          "(Vorgabe " + cap + ", erlaubt 1 bis " + maxCap + ")"},
+         ReadCap},
+        {"--seed",
+         "S",
+         {"Startwert, damit ein Lauf genau wiederholbar ist",
+          "(" + SeedRange() + "; Vorgabe: aus der Uhr, wird ausgegeben)"},
+         ReadSeed},
+        {"--measure",
+         "NAMEN",
+         {"nur diese Maße, durch Kommas getrennt: " + MeasureNames(), "(Vorgabe: alle drei)"},
+         ReadMeasures},
+        {"--csv",
+         "DATEI",
+         {"jede Suche als eine Zeile CSV in DATEI schreiben"},
+         [](std::string_view option, std::string_view value, Reading& reading) {
+             return ReadPath(option, value, reading.options.csvPath);
+         }},
+        {"--svg",
+         "DATEI",
+         {"eine Grafik der gefundenen Anteile je Generation als SVG schreiben"},
+         [](std::string_view option, std::string_view value, Reading& reading) {
+             return ReadPath(option, value, reading.options.svgPath);
+         }},
+        {"--help",
+         "",
+         {"diese Hilfe zeigen"},
+         [](std::string_view, std::string_view, Reading& reading) -> ArgumentProblem {
+             reading.options.help = true;
+             return std::nullopt;
+         }},
+        {"--version",
+         "",
+         {"die Version zeigen"},
+         [](std::string_view, std::string_view, Reading& reading) -> ArgumentProblem {
+             reading.options.version = true;
+             return std::nullopt;
+         }},
+    };
 }
 
 } // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
-    ParsedOptions parsed;
-    Options& options = parsed.options;
-    bool measuresGiven = false;
-    for (std::size_t i = 0; i < arguments.size() && !parsed.error; ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-            return parsed;
-        }
-        if (argument == "--version") {
-            options.version = true;
-            continue;
-        }
+    const std::vector<OptionSpec> table = OptionTable();
+    Reading reading;
+    ArgumentProblem error;
+    // --help wins over everything after it, even arguments it cannot read.
+    for (std::size_t i = 0; i < arguments.size() && !error && !reading.options.help; ++i) {
+        const std::string_view argument = arguments[i] == "-h" ? "--help" : arguments[i];
         if (!argument.starts_with("--")) {
-            parsed.error = "unerwartetes Argument " + Quoted(argument) + " (siehe --help)";
+            error = "unerwartetes Argument " + Quoted(argument) + " (siehe --help)";
             break;
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const bool known = name == "--runs" || name == "--max-generations" || name == "--seed" ||
-                           name == "--measure" || name == "--csv" || name == "--svg";
-        if (!known) {
-            parsed.error = "unbekannte Option " + Quoted(name) + " (siehe --help)";
+        const auto spec = std::find_if(table.begin(), table.end(),
+                                       [name](const OptionSpec& s) { return s.name == name; });
+        if (spec == table.end()) {
+            error = "unbekannte Option " + Quoted(name) + " (siehe --help)";
             break;
         }
         std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = argument.substr(equals + 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            parsed.error = std::string(name) + ": der Wert fehlt (siehe --help)";
+        if (spec->argument.empty() && equals != std::string_view::npos) {
+            error = std::string(name) + ": nimmt keinen Wert (siehe --help)";
             break;
         }
-        if (name == "--runs") {
-            parsed.error = BoundedInt(name, value, MaxRuns, options.runs);
-        } else if (name == "--max-generations") {
-            parsed.error = BoundedInt(name, value, MaxGenerationsLimit, options.maxGenerations);
-        } else if (name == "--seed") {
-            parsed.error = Seed(value, options.seed);
-        } else if (name == "--measure") {
-            parsed.error = Measures(value, !measuresGiven, options.measures);
-            measuresGiven = true;
-        } else if (name == "--csv") {
-            parsed.error = Path(name, value, options.csvPath);
-        } else {
-            parsed.error = Path(name, value, options.svgPath);
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (!spec->argument.empty()) {
+            if (i + 1 == arguments.size()) {
+                error = std::string(name) + ": der Wert fehlt (siehe --help)";
+                break;
+            }
+            value = arguments[++i];
         }
+        error = spec->read(name, value, reading);
     }
-    return parsed;
+    if (!reading.measures.empty())
+        reading.options.measures = reading.measures;
+    return {reading.options, error};
 }
 
 namespace {
-
-// One option as --help and the manual page describe it; each line of text is
-// one line of --help.
-struct OptionHelp {
-    std::string_view name;
-    std::string_view argument;
-    std::vector<std::string> text;
-};
-
-std::vector<OptionHelp> OptionHelps() {
-    const std::string runs = std::to_string(experiment::DefaultRuns);
-    const std::string cap = std::to_string(experiment::DefaultMaxGenerations);
-    return {
-        {"--runs", "N", {"Suchen je Maß (Vorgabe " + runs + ", erlaubt 1 bis 1000000)"}},
-        {"--max-generations",
-         "N",
-         {"höchstens N Generationen je Suche", "(Vorgabe " + cap + ", erlaubt 1 bis 1000000)"}},
-        {"--seed",
-         "S",
-         {"Startwert, damit ein Lauf genau wiederholbar ist",
-          "(0 bis 18446744073709551615; Vorgabe: aus der Uhr, wird ausgegeben)"}},
-        {"--measure",
-         "NAMEN",
-         {"nur diese Maße, durch Kommas getrennt: summe, quadrate, produkt",
-          "(Vorgabe: alle drei)"}},
-        {"--csv", "DATEI", {"jede Suche als eine Zeile CSV in DATEI schreiben"}},
-        {"--svg", "DATEI", {"eine Grafik der gefundenen Anteile je Generation als SVG schreiben"}},
-        {"--help", "", {"diese Hilfe zeigen"}},
-        {"--version", "", {"die Version zeigen"}},
-    };
-}
 
 // Escapes the hyphens of an option for roff, so that they print as hyphens.
 std::string Roff(std::string_view text) {
@@ -177,12 +221,12 @@ Farbe genügend genau gefunden ist oder die Obergrenze an Generationen erreicht 
 Optionen:
 )";
     constexpr std::size_t column = 23;
-    for (const OptionHelp& option : OptionHelps()) {
+    for (const OptionSpec& option : OptionTable()) {
         std::string head = "  " + std::string(option.name);
         if (!option.argument.empty())
             head += " " + std::string(option.argument);
         head.resize(column, ' ');
-        for (const std::string& line : option.text) {
+        for (const std::string& line : option.help) {
             text += head + line + "\n";
             head.assign(column, ' ');
         }
@@ -196,12 +240,12 @@ geschrieben. Exit-Status: 0 bei Erfolg, 1 wenn das Schreiben scheitert,
 
 std::string ManualOptions() {
     std::string roff;
-    for (const OptionHelp& option : OptionHelps()) {
+    for (const OptionSpec& option : OptionTable()) {
         roff += ".TP\n";
         roff += option.argument.empty()
                     ? ".B " + Roff(option.name) + "\n"
                     : ".BI " + Roff(option.name) + " \" " + std::string(option.argument) + "\"\n";
-        for (const std::string& line : option.text)
+        for (const std::string& line : option.help)
             roff += line + "\n";
     }
     return roff;

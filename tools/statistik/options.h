@@ -15,9 +15,6 @@
 
 namespace farbsuche::statistik {
 
-inline constexpr int MaxRuns = 1'000'000;
-inline constexpr int MaxGenerationsLimit = 1'000'000;
-
 struct Options {
     int runs = experiment::DefaultRuns;
     int maxGenerations = experiment::DefaultMaxGenerations;
