@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application_setup.h"
-#include "display_guard.h"
-#include "main_window.h"
+#include "app/display_guard.h"
+#include "window/application_setup.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 // every millisecond, and the largest gap between its runs is the pause a user
 // feels. Usage: QT_QPA_PLATFORM=offscreen compare_responsiveness [RUNS]
 // (searches per measure, by default the window's default).
-#include "compare_window.h"
+#include "window/compare_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // One generation of the search under each measure, beside the cost of the 24
 // draws that a generation takes, so the search's own work shows as the
 // difference; and the experiment's throughput, as farbsuche-statistik runs it.
-#include "colour_search.h"
-#include "experiment.h"
+#include "experiment/experiment.h"
+#include "search/colour_search.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // Runs 100,000 generations through the window, pressing its buttons as a person
 // would, and prints the resident memory after 1,000 and after 100,000 of them.
 // Usage: QT_QPA_PLATFORM=offscreen window_memory
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "csv_report.h"
+#include "experiment/csv_report.h"
 
-#include "measures.h"
+#include "experiment/measures.h"
 
 namespace farbsuche::experiment {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "experiment.h"
+#include "experiment/experiment.h"
 
-#include "colour_search.h"
-#include "xoshiro256.h"
+#include "search/colour_search.h"
+#include "search/xoshiro256.h"
 
 #include <algorithm>
 #include <chrono>

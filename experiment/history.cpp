@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history.h"
+#include "experiment/history.h"
 
-#include "measures.h"
-#include "svg_parts.h"
+#include "experiment/measures.h"
+#include "experiment/svg_parts.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "rgb_triple.h"
-#include "score_measure.h"
+#include "search/rgb_triple.h"
+#include "search/score_measure.h"
 
 #include <span>
 #include <string>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "score_measure.h"
+#include "search/score_measure.h"
 
 #include <optional>
 #include <string_view>

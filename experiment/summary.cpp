@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "summary.h"
+#include "experiment/summary.h"
 
-#include "measures.h"
-#include "number_format.h"
+#include "experiment/measures.h"
+#include "experiment/number_format.h"
 
 #include <algorithm>
 #include <cmath>

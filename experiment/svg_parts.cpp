@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "svg_parts.h"
+#include "experiment/svg_parts.h"
 
-#include "number_format.h"
+#include "experiment/number_format.h"
 
 namespace farbsuche::experiment::svg {
 

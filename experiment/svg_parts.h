@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "score_measure.h"
+#include "search/score_measure.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colour_search.h"
+#include "search/colour_search.h"
 
 namespace farbsuche {
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "mutation.h"
-#include "random_source.h"
-#include "rgb_triple.h"
-#include "score_measure.h"
+#include "search/mutation.h"
+#include "search/random_source.h"
+#include "search/rgb_triple.h"
+#include "search/score_measure.h"
 
 #include <array>
 #include <cstdint>
@@ -64,11 +64,19 @@ public:
         ++generation_;
     }
 
-    // Makes the member with the lowest score of the last Breed the parent. The
-    // comparison is strict and runs from index 0 up, so the parent wins every tie
-    // and a lower index wins among offspring; a generation with no score below
-    // WinsBelow keeps its parent.
+    // Makes NextParent() the parent.
     void SelectParent() {
+        const int bestIndex = NextParent();
+        bestScore_ = CanWin(score_[bestIndex]) ? score_[bestIndex] : WinsBelow;
+        bestIndex_ = static_cast<std::int16_t>(bestIndex);
+        SetMember(0, Member(bestIndex));
+    }
+
+    // The member that the next SelectParent makes the parent, without changing
+    // anything: the lowest score of the last Breed that CanWin. The comparison is
+    // strict and runs from index 0 up, so the parent wins every tie and a lower
+    // index wins among offspring; when no score can win, the parent stays (0).
+    int NextParent() const {
         int bestScore = WinsBelow;
         int bestIndex = 0;
         for (int k = 0; k < MemberCount; ++k) {
@@ -77,10 +85,15 @@ public:
                 bestIndex = k;
             }
         }
-        bestScore_ = bestScore;
-        bestIndex_ = static_cast<std::int16_t>(bestIndex);
-        SetMember(0, Member(bestIndex));
+        return bestIndex;
     }
+
+    // The score of member k under the measure of the last Breed: what the next
+    // selection compares. REQUIRES: a Breed since the last StartSearch.
+    int LastScore(int k) const { return score_[k]; }
+
+    // Whether a score is low enough to win a selection at all.
+    static constexpr bool CanWin(int score) { return score < WinsBelow; }
 
     RgbTriple Target() const { return {targetRed_, targetGreen_, targetBlue_}; }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "xoshiro256.h"
+#include "search/xoshiro256.h"
 
 #include <bit>
 #include <cstdint>

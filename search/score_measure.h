@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rgb_triple.h"
+#include "search/rgb_triple.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "window/accessibility.h"
 
-#include "announcer.h"
-#include "score_badge.h"
-#include "value_label.h"
+#include "window/announcer.h"
+#include "window/score_badge.h"
+#include "window/value_label.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -29,7 +29,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
         case QAccessible::Name:
-            return Caption();
+            return CaptionText();
         case QAccessible::Value:
             return Value();
         default:
@@ -58,8 +58,8 @@ public:
 private:
     const ValueLabel* Label() const { return static_cast<const ValueLabel*>(widget()); }
     QString Value() const { return Label()->text().trimmed(); }
-    QString Caption() const {
-        const QLabel* caption = Label()->Caption();
+    QString CaptionText() const {
+        const QLabel* caption = Label()->CaptionLabel();
         return caption ? caption->text().remove(QLatin1Char(':')).trimmed() : QString();
     }
 };
@@ -92,14 +92,20 @@ public:
     }
 };
 
+// Qt asks by class name; comparing with each class's own meta-object keeps the
+// match when a class is renamed.
+bool Named(const QString& className, const QMetaObject& meta) {
+    return className == QLatin1String(meta.className());
+}
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("farbsuche::Announcer"))
+    if (Named(className, Announcer::staticMetaObject))
         return new NotificationAccessible(static_cast<Announcer*>(object));
-    if (className == QLatin1String("farbsuche::ScoreBadge"))
+    if (Named(className, ScoreBadge::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-    if (className == QLatin1String("farbsuche::ValueLabel"))
+    if (Named(className, ValueLabel::staticMetaObject))
         return new ValueLabelAccessible(static_cast<ValueLabel*>(object));
-    if (className == QLatin1String("QFrame") &&
+    if (Named(className, QFrame::staticMetaObject) &&
         object->objectName().startsWith(QLatin1String("Picture1(")))
         return new PanelAccessible(static_cast<QWidget*>(object));
     return nullptr;

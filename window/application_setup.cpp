@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application_setup.h"
+#include "window/application_setup.h"
 
-#include "accessibility.h"
+#include "window/accessibility.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

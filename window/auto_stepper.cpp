@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "auto_stepper.h"
+#include "window/auto_stepper.h"
 
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

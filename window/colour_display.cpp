@@ -1,16 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colour_display.h"
+#include "window/colour_display.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace farbsuche {
 
 namespace {
+
+double Linear(double channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& colour) {
+    return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
+           0.0722 * Linear(colour.blue());
+}
 
 QString SignedText(int value) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
@@ -30,6 +41,16 @@ QString ColourText(RgbTriple c) {
 
 QString ColourDescription(RgbTriple c) {
     return QStringLiteral("Rot %1, Grün %2, Blau %3").arg(c.Red).arg(c.Green).arg(c.Blue);
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& background) {
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
 } // namespace farbsuche

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rgb_triple.h"
+#include "search/rgb_triple.h"
 
 #include <QColor>
 #include <QString>
@@ -19,5 +19,13 @@ QString ColourText(RgbTriple c);
 
 // The channels of c in words, for assistive tools: "Rot 128, Grün 128, Blau 128".
 QString ColourDescription(RgbTriple c);
+
+// The contrast ratio of two colours after WCAG 2: from 1 (equal) to 21 (black
+// on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// Black or white, whichever has the higher contrast ratio with background; the
+// better of the two is always at least 4.58:1.
+QColor ReadableOn(const QColor& background);
 
 } // namespace farbsuche

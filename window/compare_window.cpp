@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "compare_window.h"
+#include "window/compare_window.h"
 
-#include "announcer.h"
-#include "csv_report.h"
-#include "number_format.h"
-#include "save_report.h"
-#include "summary.h"
-#include "svg_plot.h"
+#include "experiment/csv_report.h"
+#include "experiment/found_share_plot.h"
+#include "experiment/number_format.h"
+#include "experiment/summary.h"
+#include "window/announcer.h"
+#include "window/measure_caption.h"
+#include "window/save_report.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -179,7 +180,7 @@ void CompareWindow::ShowResult(Result result) {
     plot_->load(QByteArray::fromStdString(result_.plot));
     Tell(QStringLiteral("Fertig mit Startwert %1. Am schlechtesten schneidet %2 ab.")
              .arg(shown_.seed)
-             .arg(QString::fromUtf8(MeasureCaption(result_.worst).data())));
+             .arg(MeasureCaptionText(result_.worst)));
     save_->setEnabled(true);
     emit Finished();
 }

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "focus_ring.h"
+#include "window/focus_ring.h"
 
-#include "score_badge.h"
+#include "window/colour_display.h"
 
 #include <QApplication>
 #include <QEvent>

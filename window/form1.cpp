@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "window/form1.h"
 
-#include "colour_display.h"
-#include "form1_layout.h"
-#include "inset_radio_style.h"
-#include "value_label.h"
+#include "window/colour_display.h"
+#include "window/form1_layout.h"
+#include "window/inset_radio_style.h"
+#include "window/value_label.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -164,6 +164,7 @@ void Form1::SetScale(double factor) {
 // Starts a new search; the window's load and "Neustart" both come here.
 void Form1::Load() {
     search_.StartSearch(timeOfDay_());
+    emit SearchStarted();
     ShowTarget();
     Darstellen();
 }
@@ -185,8 +186,8 @@ void Form1::ShowTarget() {
 // them, then switches between the searching and the found face.
 void Form1::Darstellen() {
     ShowMember(0);
-    const ScoreMeasure measure = SelectedMeasure();
-    search_.Breed(measure);
+    bredUnder_ = SelectedMeasure();
+    search_.Breed(bredUnder_);
     for (int k = 1; k < ColourSearch::MemberCount; ++k)
         ShowMember(k);
     Label4->setText(ColourText(search_.Member(0)));
@@ -205,7 +206,7 @@ void Form1::Darstellen() {
     else if (focusOnFoundFace)
         Command3->setFocus();
     Label7->setText(QString::number(search_.Generation()));
-    emit GenerationShown(measure);
+    emit GenerationShown(bredUnder_);
 }
 
 // Paints panel k in the colour of member k and tells assistive tools its channels.

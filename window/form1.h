@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "colour_search.h"
+#include "search/colour_search.h"
+#include "window/form1_layout.h"
 
 #include <QWidget>
 
@@ -20,9 +21,20 @@ class QRadioButton;
 
 namespace farbsuche {
 
-// The program's one window: the target colour as its background, the parent and
-// its eight offspring as a 3 x 3 grid of panels, and the controls that step the
+// The designed window: the target colour as its background, the parent and its
+// eight offspring as a 3 x 3 grid of panels, and the controls that step the
 // search. It owns the search and shows nothing that it does not read from it.
+// MainWindow puts a menu and a status line around it.
+//
+// Its controls keep the names of the design they follow:
+//   Label2 "Hintergrund RGB" above Label3, the target's channels;
+//   Label1 "Mittelfarbe RGB" above Label4, the parent's channels;
+//   Label6 "Generation:" beside Label7, the generation count;
+//   Label5 "Die Farbe ist genügend genau gefunden", shown on the found face;
+//   Command1 "Neustart", Command2 "Quit", Command3 "Nächste Generation";
+//   Option1 to Option3, the three measures in the order of ScoreMeasure;
+//   Picture1[0] the parent, Picture1[1] to [8] the offspring;
+//   Darstellen ("show") paints the parent, breeds and paints the offspring.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -50,7 +62,13 @@ public:
     // The measure of the option selected now; the next breeding scores under it.
     ScoreMeasure SelectedMeasure() const;
 
+    // The measure the last breeding scored under: that of the scores the next
+    // selection compares.
+    ScoreMeasure BredUnder() const { return bredUnder_; }
+
 signals:
+    // A new search has begun; its first generation follows at once.
+    void SearchStarted();
     // After every breeding, with the measure it scored under: the scores that the
     // next selection compares.
     void GenerationShown(farbsuche::ScoreMeasure measure);
@@ -68,7 +86,8 @@ private:
 
     TimeOfDaySource timeOfDay_;
     ColourSearch search_;
-    std::array<QWidget*, 22> controls_{}; // in the order of Form1Controls
+    ScoreMeasure bredUnder_ = ScoreMeasure::SumOfDifferences;
+    std::array<QWidget*, Form1Controls.size()> controls_{}; // in the order of Form1Controls
     InsetRadioStyle* optionStyle_ = nullptr;
 
     QLabel* Label1;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "score_measure.h"
+#include "search/score_measure.h"
 
 #include <QRect>
 #include <QSize>
@@ -52,16 +52,16 @@ inline constexpr double WindowPointSize = 13.8;
 inline constexpr double OptionPointSize = 12.0;
 
 // The option buttons carry the captions of the measures they select.
-constexpr const char* Caption(ScoreMeasure measure) {
+constexpr const char* OptionCaption(ScoreMeasure measure) {
     return MeasureCaption(measure).data();
 }
 
 // The controls in the order the window creates them; later ones lie on top.
 inline constexpr std::array<ControlLayout, 22> Form1Controls = {{
     // clang-format off
-    {"Option3",     ControlKind::OptionButton, Caption(ScoreMeasure::ProductOfDifferences), {5640, 4080, 2292, 372}, false, Ground::ButtonFace, nullptr},
-    {"Option2",     ControlKind::OptionButton, Caption(ScoreMeasure::SumOfSquares),        {2880, 4080, 2052, 372}, false, Ground::ButtonFace, nullptr},
-    {"Option1",     ControlKind::OptionButton, Caption(ScoreMeasure::SumOfDifferences),    {480, 4080, 2052, 372},  false, Ground::ButtonFace, nullptr},
+    {"Option3",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::ProductOfDifferences), {5640, 4080, 2292, 372}, false, Ground::ButtonFace, nullptr},
+    {"Option2",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfSquares),        {2880, 4080, 2052, 372}, false, Ground::ButtonFace, nullptr},
+    {"Option1",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfDifferences),    {480, 4080, 2052, 372},  false, Ground::ButtonFace, nullptr},
     {"Command3",    ControlKind::PushButton,   "Nächste Generation", {2400, 4920, 3972, 612}, false, Ground::ButtonFace, nullptr},
     {"Command2",    ControlKind::PushButton,   "Quit",               {6360, 4920, 1932, 492}, false, Ground::ButtonFace, nullptr},
     {"Command1",    ControlKind::PushButton,   "Neustart",           {480, 4920, 1932, 492},  false, Ground::ButtonFace, nullptr},

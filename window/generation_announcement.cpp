@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "generation_announcement.h"
+#include "window/generation_announcement.h"
 
-#include "announcer.h"
-#include "form1.h"
-#include "number_format.h"
-#include "score_overlay.h"
+#include "experiment/number_format.h"
+#include "window/announcer.h"
+#include "window/form1.h"
+#include "window/score_overlay.h"
 
 namespace farbsuche {
 
@@ -46,8 +46,9 @@ void GenerationAnnouncer::Announce() {
     const ColourSearch& search = form_.Search();
     std::optional<MarkedMember> marked;
     if (overlay_.IsShown()) {
-        const int next = overlay_.NextParent();
-        marked = MarkedMember{next, overlay_.ScoreOf(next), overlay_.CanWin(next)};
+        const int next = search.NextParent();
+        const int score = search.LastScore(next);
+        marked = MarkedMember{next, score, ColourSearch::CanWin(score)};
     }
     announcer_.Say(GenerationAnnouncement(search.Generation(), search.ParentDistance(),
                                           search.IsFound(), marked));

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "help_dialogs.h"
+#include "window/help_dialogs.h"
 
-#include "colour_search.h"
-#include "number_format.h"
+#include "experiment/number_format.h"
+#include "search/colour_search.h"
+#include "window/measure_caption.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -14,10 +15,6 @@
 namespace farbsuche {
 
 namespace {
-
-QString Caption(ScoreMeasure measure) {
-    return QString::fromUtf8(MeasureCaption(measure).data());
-}
 
 QString GuideText() {
     const auto german = [](int number) {
@@ -70,9 +67,10 @@ QString GuideText() {
                "jeder Generation vom Hintergrund entfernt war.</li>"
                "<li><b>Auswertung → Maße vergleichen</b> (Strg+M) lässt jedes Maß viele Suchen "
                "machen und zeigt, wie oft und wie schnell es die Farbe findet.</li></ul>")
-        .arg(Caption(ScoreMeasure::SumOfDifferences), Caption(ScoreMeasure::SumOfSquares),
-             Caption(ScoreMeasure::ProductOfDifferences), german(ColourSearch::FoundBelow),
-             german(ColourSearch::WinsBelow));
+        .arg(MeasureCaptionText(ScoreMeasure::SumOfDifferences),
+             MeasureCaptionText(ScoreMeasure::SumOfSquares),
+             MeasureCaptionText(ScoreMeasure::ProductOfDifferences),
+             german(ColourSearch::FoundBelow), german(ColourSearch::WinsBelow));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history_window.h"
+#include "window/history_window.h"
 
-#include "save_report.h"
-#include "search_history.h"
+#include "window/save_report.h"
+#include "window/search_history.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "inset_radio_style.h"
+#include "window/inset_radio_style.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_window.h"
+#include "window/main_window.h"
 
-#include "announcer.h"
-#include "auto_stepper.h"
-#include "compare_window.h"
-#include "focus_ring.h"
-#include "form1_layout.h"
-#include "generation_announcement.h"
-#include "help_dialogs.h"
-#include "history_window.h"
-#include "rule_note.h"
-#include "score_overlay.h"
-#include "search_history.h"
+#include "window/announcer.h"
+#include "window/auto_stepper.h"
+#include "window/compare_window.h"
+#include "window/focus_ring.h"
+#include "window/form1_layout.h"
+#include "window/generation_announcement.h"
+#include "window/help_dialogs.h"
+#include "window/history_window.h"
+#include "window/rule_note.h"
+#include "window/score_overlay.h"
+#include "window/search_history.h"
 
 #include <QActionGroup>
 #include <QApplication>

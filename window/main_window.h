@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "form1.h"
-#include "zoom_steps.h"
+#include "window/form1.h"
+#include "window/zoom_steps.h"
 
 #include <QMainWindow>
 

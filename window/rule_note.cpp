@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rule_note.h"
+#include "window/rule_note.h"
 
-#include "announcer.h"
-#include "form1.h"
-#include "number_format.h"
-#include "score_overlay.h"
+#include "experiment/number_format.h"
+#include "window/announcer.h"
+#include "window/form1.h"
+#include "window/measure_caption.h"
+#include "window/score_overlay.h"
 
 namespace farbsuche {
 
@@ -16,7 +17,7 @@ QString RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanW
     if (scoredWith != chosen) {
         sentences << QStringLiteral("Bewertet mit %1 – das gewählte Maß gilt ab der nächsten "
                                     "Generation.")
-                         .arg(QString::fromUtf8(MeasureCaption(scoredWith).data()));
+                         .arg(MeasureCaptionText(scoredWith));
     }
     if (noneCanWin)
         sentences
@@ -39,12 +40,14 @@ RuleNote::RuleNote(const Form1& form, const ScoreOverlay& overlay, Announcer& an
 }
 
 void RuleNote::Update() {
-    setText(RuleNoteText(overlay_.ScoredWith(), form_.SelectedMeasure(), overlay_.NoneCanWin()));
+    const ColourSearch& search = form_.Search();
+    const bool noneCanWin = !ColourSearch::CanWin(search.LastScore(search.NextParent()));
+    setText(RuleNoteText(form_.BredUnder(), form_.SelectedMeasure(), noneCanWin));
 }
 
 void RuleNote::TellSwitch() {
     Update();
-    if (overlay_.IsShown() && overlay_.ScoredWith() != form_.SelectedMeasure())
+    if (overlay_.IsShown() && form_.BredUnder() != form_.SelectedMeasure())
         announcer_.Say(text());
 }
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "save_report.h"
+#include "window/save_report.h"
 
-#include "report_file.h"
+#include "experiment/report_file.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

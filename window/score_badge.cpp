@@ -1,29 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "score_badge.h"
+#include "window/score_badge.h"
 
-#include "number_format.h"
+#include "experiment/number_format.h"
+#include "window/colour_display.h"
 
 #include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace farbsuche {
 
 namespace {
-
-double Linear(double channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double RelativeLuminance(const QColor& colour) {
-    return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
-           0.0722 * Linear(colour.blue());
-}
 
 // Scores of five digits and more are grouped, as German readers write them.
 QString GermanScore(int score) {
@@ -31,16 +21,6 @@ QString GermanScore(int score) {
 }
 
 } // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor ReadableOn(const QColor& background) {
-    const QColor black(Qt::black), white(Qt::white);
-    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
-}
 
 ScoreBadge::ScoreBadge(QWidget* panel) : QWidget(panel) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

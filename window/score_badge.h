@@ -33,11 +33,4 @@ private:
     bool eligible_ = true;
 };
 
-// Black or white, whichever has the higher contrast ratio with background; the
-// better of the two is always at least 4.58:1.
-QColor ReadableOn(const QColor& background);
-
-// The contrast ratio of two colours after WCAG 2: from 1 (equal) to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
-
 } // namespace farbsuche

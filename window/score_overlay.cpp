@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "score_overlay.h"
+#include "window/score_overlay.h"
 
-#include "form1.h"
-#include "score_badge.h"
+#include "window/form1.h"
+#include "window/score_badge.h"
 
 #include <QFrame>
 
@@ -16,9 +16,7 @@ ScoreOverlay::ScoreOverlay(Form1& form) : QObject(&form), form_(form) {
         badges_[k]->setVisible(false);
     }
     connect(&form, &Form1::GenerationShown, this, &ScoreOverlay::Update);
-    // The form bred its first generation before the overlay was there, and nobody
-    // could change the option in between.
-    Update(form.SelectedMeasure());
+    Update();
 }
 
 void ScoreOverlay::SetShown(bool shown) {
@@ -28,26 +26,13 @@ void ScoreOverlay::SetShown(bool shown) {
     emit Changed();
 }
 
-bool ScoreOverlay::CanWin(int k) const {
-    return scores_[k] < ColourSearch::WinsBelow;
-}
-
-void ScoreOverlay::Update(ScoreMeasure measure) {
+void ScoreOverlay::Update() {
     const ColourSearch& search = form_.Search();
-    scoredWith_ = measure;
-    // The same rule as the selection: strictly lower wins, from index 0 up, and
-    // nothing at WinsBelow or above can win.
-    int bestScore = ColourSearch::WinsBelow;
-    nextParent_ = 0;
+    const int next = search.NextParent();
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {
-        scores_[k] = farbsuche::ScoreOf(measure, search.Member(k), search.Target());
-        if (scores_[k] < bestScore) {
-            bestScore = scores_[k];
-            nextParent_ = k;
-        }
+        const int score = search.LastScore(k);
+        badges_[k]->SetScore(score, k == next, ColourSearch::CanWin(score));
     }
-    for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        badges_[k]->SetScore(scores_[k], k == nextParent_, CanWin(k));
     emit Changed();
 }
 

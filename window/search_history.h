@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "history.h"
-#include "score_measure.h"
+#include "experiment/history.h"
+#include "search/score_measure.h"
 
 #include <QObject>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "value_label.h"
+#include "window/value_label.h"
 
 namespace farbsuche {
 
-QLabel* ValueLabel::Caption() const {
+QLabel* ValueLabel::CaptionLabel() const {
     if (!parentWidget())
         return nullptr;
     for (QLabel* label : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {

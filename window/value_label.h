@@ -17,7 +17,7 @@ public:
     using QLabel::QLabel;
 
     // The label that says what this value is; nullptr until one names it buddy.
-    QLabel* Caption() const;
+    QLabel* CaptionLabel() const;
 };
 
 } // namespace farbsuche

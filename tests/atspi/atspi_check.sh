@@ -26,8 +26,10 @@ report() {
     echo "Seine Ausgabe:"
     sed 's/^/  /' "$scratch/program.log"
 }
-# Xvfb has no window manager to give the window the keyboard; xdotool does.
-if ! timeout 30 xdotool search --sync --name "Suche die schlechteste STRATEGIE !" windowfocus --sync; then
+# Xvfb has no window manager to give the window the keyboard; xdotool does,
+# once the window is mapped: the focus cannot go to a window that is named but
+# not yet on the screen (X answers BadMatch).
+if ! timeout 30 xdotool search --sync --onlyvisible --name "Suche die schlechteste STRATEGIE !" windowfocus --sync; then
     echo "FEHLER: das Fenster erschien nicht oder bekam den Fokus nicht."
     report
     exit 1

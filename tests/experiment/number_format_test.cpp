@@ -3,11 +3,11 @@
 
 // Numbers for machines and for German readers, and every writer of the program
 // run under a German locale, whose decimal comma must not reach SVG or CSV.
-#include "csv_report.h"
-#include "history.h"
-#include "number_format.h"
-#include "summary.h"
-#include "svg_plot.h"
+#include "experiment/csv_report.h"
+#include "experiment/history.h"
+#include "experiment/number_format.h"
+#include "experiment/summary.h"
+#include "experiment/found_share_plot.h"
 
 #include <gtest/gtest.h>
 

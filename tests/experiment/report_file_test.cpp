@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every kind of path a user can point a report at, and what becomes of it.
-#include "report_file.h"
-#include "run_program.h"
+#include "experiment/report_file.h"
+#include "tests/support/run_program.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -80,6 +83,25 @@ std::function<fs::path(const fs::path&)> LinkTo(std::function<fs::path(const fs:
     };
 }
 
+// What a writer puts into the named pipe at path, read as it comes; empty when
+// no writer comes within five seconds, so that a report that misses the pipe
+// fails the test instead of hanging it.
+std::string ReadPipe(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::string received;
+    pollfd wait{descriptor, POLLIN, 0};
+    char buffer[4096];
+    while (::poll(&wait, 1, 5000) > 0) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count > 0)
+            received.append(buffer, static_cast<std::size_t>(count));
+        else if (count == 0 || errno != EAGAIN)
+            break;
+    }
+    ::close(descriptor);
+    return received;
+}
+
 // The kind of thing at path, links followed, and what a regular file holds.
 std::string Kind(const fs::path& path) {
     const fs::file_status status = fs::status(path);
@@ -135,7 +157,7 @@ TEST(WriteReport, EveryKindOfPath) {
         // A pipe takes a report only while someone reads it.
         std::thread reader;
         if (fs::is_fifo(path))
-            reader = std::thread([&] { received = ReadFile(path); });
+            reader = std::thread([&] { received = ReadPipe(path); });
 
         const WriteResult result = WriteReport(path.string(), Report);
         if (reader.joinable())

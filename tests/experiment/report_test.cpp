@@ -3,9 +3,9 @@
 
 // The summary, the table, the CSV and the plot of hand-made outcomes, whose
 // figures are worked out here by hand.
-#include "csv_report.h"
-#include "summary.h"
-#include "svg_plot.h"
+#include "experiment/csv_report.h"
+#include "experiment/summary.h"
+#include "experiment/found_share_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +86,11 @@ TEST(Summarise, RanksTheMostUnfoundFirstThenTheSlowestThenTheGivenOrder) {
         {"equal shares of unequal counts: the mean decides",
          Joined({Runs(Sum, {2, 0}), Runs(Squares, {0, 4, 6, 0}), Runs(Product, {3, 0})}),
          {Squares, Product, Sum}},
+        {"equal shares: the mean decides, not the median",
+         Joined({Runs(Sum, {3, 3, 3}), Runs(Squares, {1, 1, 10}), Runs(Product, {0, 0, 0})}),
+         {Product, Squares, Sum}},
         {"equal shares and means, other medians: the order given",
-         Joined({Runs(Sum, {1, 5, 6}), Runs(Squares, {4, 4, 4}), Runs(Product, {0, 0, 0})}),
+         Joined({Runs(Sum, {4, 4, 4}), Runs(Squares, {1, 5, 6}), Runs(Product, {0, 0, 0})}),
          {Product, Sum, Squares}},
         {"a full tie keeps the order given",
          Joined({Runs(Sum, {4, 0}), Runs(Squares, {4, 0}), Runs(Product, {4, 0})}),

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The early end of decided searches changes no outcome.
-#include "experiment.h"
-#include "search_to_the_end.h"
+#include "experiment/experiment.h"
+#include "tests/support/search_to_the_end.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 // Replays the fuzz corpus through the same checks as the fuzz target, so every
 // build keeps what the fuzzer once found interesting.
-#include "search_checker.h"
+#include "tests/support/search_checker.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 // libFuzzer target: bytes become a sequence of starts, breedings and selections,
 // and any broken invariant stops the fuzzer with the reason.
-#include "search_checker.h"
+#include "tests/support/search_checker.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colour_search.h"
-#include "rgb_print.h"
 #include "scripted_source.h"
+#include "search/colour_search.h"
+#include "tests/support/rgb_print.h"
 
 #include <gtest/gtest.h>
 

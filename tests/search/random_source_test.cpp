@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "random_source.h"
-#include "xoshiro256.h"
+#include "search/random_source.h"
+#include "search/xoshiro256.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mutation.h"
-#include "rgb_print.h"
-#include "score_measure.h"
+#include "search/mutation.h"
+#include "search/score_measure.h"
+#include "tests/support/rgb_print.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "random_source.h"
-#include "rgb_triple.h"
+#include "search/random_source.h"
+#include "search/rgb_triple.h"
 
 #include <gtest/gtest.h>
 

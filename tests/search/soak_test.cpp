@@ -3,7 +3,7 @@
 
 // Runs the search for millions of generations from many starts, with the measure
 // changing between breedings, and checks every invariant after every step.
-#include "search_checker.h"
+#include "tests/support/search_checker.h"
 
 #include <gtest/gtest.h>
 

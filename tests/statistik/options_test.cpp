@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "messages.h"
-#include "options.h"
+#include "tools/statistik/messages.h"
+#include "tools/statistik/options.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs farbsuche-statistik as a person would and checks what it prints and writes.
-#include "colour_search.h"
-#include "experiment.h"
-#include "measures.h"
-#include "run_program.h"
-#include "search_to_the_end.h"
+#include "experiment/experiment.h"
+#include "experiment/measures.h"
+#include "search/colour_search.h"
+#include "tests/support/run_program.h"
+#include "tests/support/search_to_the_end.h"
 
 #include <QXmlStreamReader>
 

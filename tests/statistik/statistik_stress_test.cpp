@@ -3,7 +3,7 @@
 
 // Hostile and huge arguments and failing writes: farbsuche-statistik answers each
 // with a clear message and status, never a crash and never a partial file.
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader hears after each generation, sentence for sentence.
-#include "generation_announcement.h"
+#include "window/generation_announcement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 
 // The menu "Auswertung": the history of the search as the window stepped it, and
 // the comparison of the measures, which must give what farbsuche-statistik gives.
-#include "auto_stepper.h"
-#include "compare_window.h"
 #include "form1_driver.h"
-#include "history_window.h"
 #include "main_window_driver.h"
-#include "run_program.h"
-#include "search_history.h"
+#include "tests/support/run_program.h"
+#include "window/auto_stepper.h"
+#include "window/compare_window.h"
+#include "window/history_window.h"
+#include "window/search_history.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,17 +60,17 @@ TEST_F(Evaluation, TheHistoryHoldsEveryParentAsTheWindowSteppedIt) {
 
     std::vector<HistoryPoint> seen = {Seen(ScoreMeasure::SumOfDifferences)};
     const std::pair<const char*, ScoreMeasure> steps[] = {
-        {"Option1", ScoreMeasure::SumOfDifferences},
-        {"Option1", ScoreMeasure::SumOfDifferences},
-        {"Option3", ScoreMeasure::ProductOfDifferences},
-        {"Option2", ScoreMeasure::SumOfSquares},
-        {"Option2", ScoreMeasure::SumOfSquares},
+        {testing::SumOption, ScoreMeasure::SumOfDifferences},
+        {testing::SumOption, ScoreMeasure::SumOfDifferences},
+        {testing::ProductOption, ScoreMeasure::ProductOfDifferences},
+        {testing::SquaresOption, ScoreMeasure::SumOfSquares},
+        {testing::SquaresOption, ScoreMeasure::SumOfSquares},
     };
     for (const auto& [option, measure] : steps) {
         if (form.Search().IsFound())
             break;
         Click(form, option);
-        Click(form, "Command3");
+        Click(form, testing::NextGenerationButton);
         seen.push_back(Seen(measure));
     }
     EXPECT_EQ(window.History().Points(), seen);
@@ -101,7 +101,7 @@ TEST_F(Evaluation, TheHistoryFollowsAutomaticStepping) {
 
 TEST_F(Evaluation, SavingTheHistoryWritesCsvSvgAndPngOrTellsWhyNot) {
     HistoryWindow& history = window.OpenHistory();
-    Click(form, "Command3");
+    Click(form, testing::NextGenerationButton);
     testing::TemporaryFolder folder;
     const auto csv = folder.Path() / "verlauf.csv";
     ASSERT_TRUE(history.SaveTo(QString::fromStdString(csv.string())));

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colour_display.h"
 #include "form1_driver.h"
-#include "form1_layout.h"
+#include "window/colour_display.h"
+#include "window/form1_layout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -94,17 +94,18 @@ TEST_F(Form1Access, PanelsDescribeTheirCurrentChannels) {
                       ColourDescription(form.Search().Member(k)))
                 << "panel " << k << " after press " << press;
         }
-        Click(form, "Command3");
+        Click(form, testing::NextGenerationButton);
     }
     EXPECT_EQ(ColourDescription({256, 0, 17}), QStringLiteral("Rot 256, Grün 0, Blau 17"));
 }
 
 TEST_F(Form1Access, TheFirstFocusIsOnTheMainButtonOfTheFace) {
-    EXPECT_EQ(focusAtOpening, foundAtOpening ? "Command1" : "Command3");
+    EXPECT_EQ(focusAtOpening,
+              foundAtOpening ? testing::RestartButton : testing::NextGenerationButton);
 }
 
 TEST_F(Form1Access, TabVisitsTheVisibleButtonsThenTheOptionGroup) {
-    Find<QWidget>(form, "Command3")->setFocus();
+    Find<QWidget>(form, testing::NextGenerationButton)->setFocus();
     QStringList visited{Focused()};
     for (int step = 0; step < 4; ++step) {
         Press(Qt::Key_Tab);
@@ -112,26 +113,29 @@ TEST_F(Form1Access, TabVisitsTheVisibleButtonsThenTheOptionGroup) {
     }
     // Searching: "Neustart" and "Quit" are hidden, so Tab cycles between the
     // button and the selected option.
-    EXPECT_EQ(visited, (QStringList{"Command3", "Option1", "Command3", "Option1", "Command3"}));
+    EXPECT_EQ(visited, (QStringList{testing::NextGenerationButton, testing::SumOption,
+                                    testing::NextGenerationButton, testing::SumOption,
+                                    testing::NextGenerationButton}));
 
     PressUntilFound(form);
-    Find<QWidget>(form, "Command1")->setFocus();
+    Find<QWidget>(form, testing::RestartButton)->setFocus();
     visited = QStringList{Focused()};
     for (int step = 0; step < 3; ++step) {
         Press(Qt::Key_Tab);
         visited << Focused();
     }
-    EXPECT_EQ(visited, (QStringList{"Command1", "Command2", "Option1", "Command1"}));
+    EXPECT_EQ(visited, (QStringList{testing::RestartButton, testing::QuitButton, testing::SumOption,
+                                    testing::RestartButton}));
 }
 
 TEST_F(Form1Access, SpacePressesTheFocusedButton) {
-    Find<QWidget>(form, "Command3")->setFocus();
+    Find<QWidget>(form, testing::NextGenerationButton)->setFocus();
     const int before = form.Search().Generation();
     Press(Qt::Key_Space);
     EXPECT_EQ(form.Search().Generation(), before + 1);
 
     PressUntilFound(form);
-    Find<QWidget>(form, "Command1")->setFocus();
+    Find<QWidget>(form, testing::RestartButton)->setFocus();
     Press(Qt::Key_Space);
     EXPECT_EQ(form.Search().Generation(), 1);
 }
@@ -139,7 +143,7 @@ TEST_F(Form1Access, SpacePressesTheFocusedButton) {
 TEST_F(Form1Access, SpaceOnQuitEndsTheEventLoop) {
     QTimer::singleShot(0, &form, [this] {
         PressUntilFound(form);
-        Find<QWidget>(form, "Command2")->setFocus();
+        Find<QWidget>(form, testing::QuitButton)->setFocus();
         Press(Qt::Key_Space);
     });
     QTimer failSafe;
@@ -149,15 +153,15 @@ TEST_F(Form1Access, SpaceOnQuitEndsTheEventLoop) {
 }
 
 TEST_F(Form1Access, ArrowKeysMoveTheChoiceWithinTheOptionGroup) {
-    Find<QWidget>(form, "Option1")->setFocus();
+    Find<QWidget>(form, testing::SumOption)->setFocus();
     Press(Qt::Key_Right);
-    EXPECT_TRUE(Find<QRadioButton>(form, "Option2")->isChecked());
-    EXPECT_EQ(Focused(), "Option2");
+    EXPECT_TRUE(Find<QRadioButton>(form, testing::SquaresOption)->isChecked());
+    EXPECT_EQ(Focused(), testing::SquaresOption);
     Press(Qt::Key_Right);
-    EXPECT_TRUE(Find<QRadioButton>(form, "Option3")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(form, testing::ProductOption)->isChecked());
     Press(Qt::Key_Left);
     Press(Qt::Key_Left);
-    EXPECT_TRUE(Find<QRadioButton>(form, "Option1")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(form, testing::SumOption)->isChecked());
 }
 
 } // namespace

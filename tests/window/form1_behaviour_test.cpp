@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colour_display.h"
 #include "form1_consistency.h"
 #include "form1_driver.h"
+#include "window/colour_display.h"
 
 #include <QApplication>
 #include <QImage>
@@ -45,9 +45,9 @@ TEST_F(Form1Behaviour, OpensOnTheFirstGenerationOfAFreshSearch) {
 }
 
 TEST_F(Form1Behaviour, WhileSearchingOnlyNextGenerationIsOffered) {
-    EXPECT_TRUE(Shown(form, "Command3"));
-    EXPECT_FALSE(Shown(form, "Command1"));
-    EXPECT_FALSE(Shown(form, "Command2"));
+    EXPECT_TRUE(Shown(form, testing::NextGenerationButton));
+    EXPECT_FALSE(Shown(form, testing::RestartButton));
+    EXPECT_FALSE(Shown(form, testing::QuitButton));
     EXPECT_FALSE(Shown(form, "Label5"));
 }
 
@@ -61,9 +61,9 @@ TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const std::pair<const char*, ScoreMeasure> options[] = {
-        {"Option1", ScoreMeasure::SumOfDifferences},
-        {"Option2", ScoreMeasure::SumOfSquares},
-        {"Option3", ScoreMeasure::ProductOfDifferences},
+        {testing::SumOption, ScoreMeasure::SumOfDifferences},
+        {testing::SquaresOption, ScoreMeasure::SumOfSquares},
+        {testing::ProductOption, ScoreMeasure::ProductOfDifferences},
     };
     ScoreMeasure selected = ScoreMeasure::SumOfDifferences; // Option1 when the window opens
     ColourSearch model;
@@ -75,10 +75,10 @@ TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding)
         Click(form, option);
         selected = measure;
         if (model.IsFound()) {
-            Click(form, "Command1");
+            Click(form, testing::RestartButton);
             model.StartSearch(lastSeed);
         } else {
-            Click(form, "Command3");
+            Click(form, testing::NextGenerationButton);
             model.SelectParent();
         }
         model.Breed(selected);
@@ -95,7 +95,7 @@ TEST_F(Form1Behaviour, TheFoundFaceOffersRestartAndQuitInPlaceOfTheBottomRow) {
     PressUntilFound(form);
     EXPECT_EQ(WhatDisagrees(form), "");
     EXPECT_TRUE(Shown(form, "Label5"));
-    EXPECT_FALSE(Shown(form, "Command3"));
+    EXPECT_FALSE(Shown(form, testing::NextGenerationButton));
 
     // The message is painted where the bottom row was.
     const QColor label5 = Background(Find<QLabel>(form, "Label5"));
@@ -105,21 +105,21 @@ TEST_F(Form1Behaviour, TheFoundFaceOffersRestartAndQuitInPlaceOfTheBottomRow) {
 
 TEST_F(Form1Behaviour, RestartBeginsAFreshSearch) {
     PressUntilFound(form);
-    Click(form, "Command1");
+    Click(form, testing::RestartButton);
     ExpectFreshSearch(form);
 }
 
 TEST_F(Form1Behaviour, ClicksOnHiddenButtonsDoNothing) {
     const ColourSearch before = form.Search();
-    Click(form, "Command1"); // hidden while searching
-    Click(form, "Command2");
+    Click(form, testing::RestartButton); // hidden while searching
+    Click(form, testing::QuitButton);
     EXPECT_EQ(form.Search().Generation(), before.Generation());
     EXPECT_EQ(form.Search().Target(), before.Target());
     EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(ScaledPainting, WhatIsPaintedIsTheSearchsColours) {
-    Click(form, "Command3");
+    Click(form, testing::NextGenerationButton);
     const QImage picture = form.grab().toImage();
     const ColourSearch& search = form.Search();
     EXPECT_EQ(PaintedAt(form, picture, {2, 2}), PanelColour(search.Target()));
@@ -138,7 +138,7 @@ TEST_F(ScaledPainting, WhatIsPaintedIsTheSearchsColours) {
 TEST_F(Form1Behaviour, QuitEndsTheEventLoop) {
     QTimer::singleShot(0, &form, [this] {
         PressUntilFound(form);
-        Click(form, "Command2");
+        Click(form, testing::QuitButton);
     });
     QTimer failSafe;
     failSafe.callOnTimeout([] { QCoreApplication::exit(1); });

@@ -3,8 +3,8 @@
 
 #include "form1_consistency.h"
 
-#include "colour_display.h"
 #include "form1_driver.h"
+#include "window/colour_display.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -54,10 +54,18 @@ std::string WhatDisagrees(const Form1& form) {
     }
     const bool found = search.IsFound();
     const std::pair<const char*, bool> shown[] = {
-        {"Label5", found},       {"Command1", found},     {"Command2", found},
-        {"Command3", !found},    {"Picture1(6)", !found}, {"Picture1(7)", !found},
-        {"Picture1(8)", !found}, {"Picture1(0)", true},   {"Picture1(5)", true},
-        {"Option1", true},       {"Label4", true},        {"Label7", true},
+        {"Label5", found},
+        {testing::RestartButton, found},
+        {testing::QuitButton, found},
+        {testing::NextGenerationButton, !found},
+        {"Picture1(6)", !found},
+        {"Picture1(7)", !found},
+        {"Picture1(8)", !found},
+        {"Picture1(0)", true},
+        {"Picture1(5)", true},
+        {testing::SumOption, true},
+        {"Label4", true},
+        {"Label7", true},
     };
     for (const auto& [name, visible] : shown) {
         if (Control(form, QString::fromLatin1(name))->isVisible() != visible)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QFrame>
 #include <QImage>
@@ -22,6 +22,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace farbsuche::testing {
+
+// The designed controls by what they do; their names follow the design.
+inline constexpr char RestartButton[] = "Command1";
+inline constexpr char QuitButton[] = "Command2";
+inline constexpr char NextGenerationButton[] = "Command3";
+inline constexpr char SumOption[] = "Option1";
+inline constexpr char SquaresOption[] = "Option2";
+inline constexpr char ProductOption[] = "Option3";
 
 // A clock for Form1 that gives first, first + 1, … as the time of day of each
 // start, so that every run of a test sees the same searches.
@@ -59,7 +67,7 @@ inline void Click(Form1& form, const QString& name) {
 // Presses "Nächste Generation" until the search is found or limit presses are spent.
 inline void PressUntilFound(Form1& form, int limit = 5000) {
     for (int press = 0; press < limit && !form.Search().IsFound(); ++press)
-        Click(form, QStringLiteral("Command3"));
+        Click(form, NextGenerationButton);
     ASSERT_TRUE(form.Search().IsFound());
 }
 
@@ -75,7 +83,7 @@ inline QColor PaintedAt(const Form1& form, const QImage& image, QPoint point) {
 // mid-grey is found at once, about once in a thousand starts.
 inline void RestartUntilSearching(Form1& form) {
     for (int restart = 0; restart < 100 && form.Search().IsFound(); ++restart)
-        Click(form, QStringLiteral("Command1"));
+        Click(form, RestartButton);
     ASSERT_FALSE(form.Search().IsFound());
 }
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colour_display.h"
 #include "form1_driver.h"
-#include "form1_layout.h"
+#include "window/colour_display.h"
+#include "window/form1_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>

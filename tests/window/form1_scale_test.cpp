@@ -3,8 +3,8 @@
 
 // Checks the painted window at whatever scale it runs; CTest runs these at the
 // scale factors 1, 1.5 and 2.
-#include "colour_display.h"
 #include "form1_driver.h"
+#include "window/colour_display.h"
 
 #include <QImage>
 #include <QRadioButton>
@@ -56,7 +56,7 @@ TEST_F(ScaledWindow, TheWholeWindowScalesEvenly) {
 }
 
 TEST_F(ScaledWindow, OptionCirclesLieWhollyInsideTheirStrips) {
-    for (const char* name : {"Option1", "Option2", "Option3"}) {
+    for (const char* name : {testing::SumOption, testing::SquaresOption, testing::ProductOption}) {
         SCOPED_TRACE(name);
         auto* option = testing::Find<QRadioButton>(form, QString::fromLatin1(name));
         const QImage image = option->grab().toImage();

@@ -6,7 +6,7 @@
 // must agree with its search.
 #include "form1_consistency.h"
 #include "form1_driver.h"
-#include "form1_layout.h"
+#include "window/form1_layout.h"
 
 #include <QApplication>
 
@@ -35,7 +35,7 @@ TEST_F(Form1Storm, TwentyThousandRandomActionsNeverLeaveTheWindowDisagreeingWith
     };
     const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Left,
                             Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,  Qt::Key_Return};
-    const char* options[] = {"Option1", "Option2", "Option3"};
+    const char* options[] = {testing::SumOption, testing::SquaresOption, testing::ProductOption};
     int found = 0, restarts = 0;
 
     for (int action = 0; action < Actions; ++action) {
@@ -43,14 +43,14 @@ TEST_F(Form1Storm, TwentyThousandRandomActionsNeverLeaveTheWindowDisagreeingWith
         const int generation = form.Search().Generation();
         const int roll = pick(100);
         if (roll < 45) {
-            ClickAt(form, placeOf("Command3")); // "Nächste Generation", or the space it leaves
+            ClickAt(form, placeOf(testing::NextGenerationButton)); // "Nächste Generation", or the space it leaves
         } else if (roll < 55) {
             // The sum of differences finds its colour soonest, so it gets the most turns.
             ClickAt(form, placeOf(options[pick(10) < 6 ? 0 : 1 + pick(2)]));
         } else if (roll < 65) {
-            ClickAt(form, placeOf("Command1"));
+            ClickAt(form, placeOf(testing::RestartButton));
         } else if (roll < 68) {
-            ClickAt(form, placeOf("Command2"));
+            ClickAt(form, placeOf(testing::QuitButton));
         } else if (roll < 85) {
             ClickAt(form, QPoint(pick(form.width()), pick(form.height())));
         } else if (QWidget* focus = QApplication::focusWidget()) {

@@ -3,13 +3,13 @@
 
 // What a German school desktop sees: Qt's own texts in German, and the rules of
 // the selection explained where the shown scores would otherwise puzzle.
-#include "announcer.h"
-#include "colour_search.h"
 #include "form1_driver.h"
-#include "history_window.h"
 #include "main_window_driver.h"
-#include "rule_note.h"
-#include "score_badge.h"
+#include "search/colour_search.h"
+#include "window/announcer.h"
+#include "window/history_window.h"
+#include "window/rule_note.h"
+#include "window/score_badge.h"
 
 #include <QAction>
 #include <QDialog>
@@ -114,16 +114,16 @@ TEST_F(GermanDesktop, ASwitchOfTheMeasureIsExplainedWhileTheScoresAreShown) {
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->text().startsWith(QStringLiteral("Umrahmt: die nächste Mittelfarbe.")));
 
-    Click(form, QStringLiteral("Option2"));
+    Click(form, testing::SquaresOption);
     const QString delayed = QStringLiteral(
         "Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation.");
     EXPECT_EQ(note->text(), delayed);
     EXPECT_EQ(window.Announcements().Message(), delayed) << "a screen reader hears it too";
 
-    Click(form, QStringLiteral("Option1"));
+    Click(form, testing::SumOption);
     EXPECT_TRUE(note->text().startsWith(QStringLiteral("Umrahmt:"))) << "back to the scored one";
-    Click(form, QStringLiteral("Option3"));
-    Click(form, QStringLiteral("Command3"));
+    Click(form, testing::ProductOption);
+    Click(form, testing::NextGenerationButton);
     ASSERT_FALSE(form.Search().IsFound());
     EXPECT_FALSE(note->text().contains(QStringLiteral("Bewertet mit")));
 
@@ -153,7 +153,7 @@ TEST(NoMemberCanWin, TheParentIsMarkedAsStayingAndTheNoteAndAnnouncementSaySo) {
     Form1& form = window.Form();
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
     ASSERT_TRUE(window.statusBar()->isVisible());
-    Click(form, QStringLiteral("Option3"));
+    Click(form, testing::ProductOption);
     QTest::keySequence(&window, QKeySequence::New); // the far target, bred under the product
     ASSERT_EQ(form.Search().Generation(), 1);
 
@@ -174,7 +174,7 @@ TEST(NoMemberCanWin, TheParentIsMarkedAsStayingAndTheNoteAndAnnouncementSaySo) {
         << window.Announcements().Message().toStdString();
 
     const RgbTriple parent = form.Search().Member(0);
-    Click(form, QStringLiteral("Command3"));
+    Click(form, testing::NextGenerationButton);
     EXPECT_EQ(form.Search().Member(0), parent);
     EXPECT_EQ(form.Search().Generation(), 2);
 }

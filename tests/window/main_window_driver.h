@@ -4,7 +4,7 @@
 #pragma once
 
 #include "form1_driver.h"
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QKeySequence>
 

@@ -3,16 +3,16 @@
 
 // The menu bar around the window, driven by real key presses and clicks: the
 // client area stays as designed, and every menu entry does what it says.
-#include "announcer.h"
-#include "auto_stepper.h"
-#include "colour_display.h"
-#include "focus_ring.h"
 #include "form1_consistency.h"
 #include "form1_driver.h"
-#include "history_window.h"
 #include "main_window_driver.h"
-#include "score_badge.h"
-#include "score_overlay.h"
+#include "window/announcer.h"
+#include "window/auto_stepper.h"
+#include "window/colour_display.h"
+#include "window/focus_ring.h"
+#include "window/history_window.h"
+#include "window/score_badge.h"
+#include "window/score_overlay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, ZoomScalesEveryPlaceSizeAndFontByOneFactor) {
 TEST_F(MainWindowTest, ShownScoresAreTheMeasuresOwnAndTheMarkIsTheNextParent) {
     Press(QKeySequence(Qt::CTRL | Qt::Key_B));
     ASSERT_TRUE(window.Overlay().IsShown());
-    const char* options[] = {"Option1", "Option2", "Option3"};
+    const char* options[] = {testing::SumOption, testing::SquaresOption, testing::ProductOption};
     int measureOfLastBreeding = 0;
     // Each measure in turn, and a switch before every second press: the marks keep
     // to the scores of the last breeding until the next press.
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, ShownScoresAreTheMeasuresOwnAndTheMarkIsTheNextParent) {
         }
         ASSERT_NE(marked, -1);
         const RgbTriple markedColour = search.Member(marked);
-        Click(form, QStringLiteral("Command3"));
+        Click(form, testing::NextGenerationButton);
         measureOfLastBreeding = chosen;
         EXPECT_EQ(form.Search().Member(0), markedColour) << "round " << round;
     }
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, AutomaticSteppingStopsWhenTheUserTakesOverAndOnlyThen) {
     const Case cases[] = {
         {"click on a panel", [&] { testing::ClickAt(form, Panel(form, 4)->geometry().center()); },
          true},
-        {"click on an option", [&] { Click(form, QStringLiteral("Option2")); }, true},
+        {"click on an option", [&] { Click(form, testing::SquaresOption); }, true},
         {"a key in the window", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
          true},
         {"F5 again", [&] { Press(Qt::Key_F5); }, true},
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestar
         return std::abs(p.Red - t.Red) + std::abs(p.Green - t.Green) + std::abs(p.Blue - t.Blue);
     };
     for (int press = 0; press < 3 && !form.Search().IsFound(); ++press) {
-        Click(form, QStringLiteral("Command3"));
+        Click(form, testing::NextGenerationButton);
         if (form.Search().IsFound())
             break;
         EXPECT_EQ(window.Announcements().Message(), QStringLiteral("Generation %1, Abstand %2.")
@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestar
     }
     Press(QKeySequence(Qt::CTRL | Qt::Key_B));
     if (!form.Search().IsFound()) {
-        Click(form, QStringLiteral("Command3"));
+        Click(form, testing::NextGenerationButton);
         EXPECT_TRUE(window.Announcements().Message().contains(QStringLiteral("Beste Bewertung")))
             << window.Announcements().Message().toStdString();
     }
@@ -275,10 +275,10 @@ TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestar
             .arg(form.Search().Generation())
             .arg(distance())));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
-    Click(form, QStringLiteral("Command1"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), testing::RestartButton);
+    Click(form, testing::RestartButton);
     if (!form.Search().IsFound()) {
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), testing::NextGenerationButton);
     }
 }
 
@@ -287,9 +287,9 @@ TEST_F(MainWindowTest, TheFocusRingStandsOutFromTheControlAndTheBackground) {
     ASSERT_NE(ring, nullptr);
     // From the first frame: the window opens with the focus on its main button.
     ASSERT_NE(ring->Target(), nullptr);
-    EXPECT_EQ(ring->Target()->objectName(), QStringLiteral("Command3"));
+    EXPECT_EQ(ring->Target()->objectName(), testing::NextGenerationButton);
     EXPECT_TRUE(ring->isVisible());
-    for (const char* control : {"Command3", "Option1"}) {
+    for (const char* control : {testing::NextGenerationButton, testing::SumOption}) {
         SCOPED_TRACE(control);
         testing::Find<QWidget>(form, QString::fromLatin1(control))->setFocus();
         ASSERT_EQ(ring->Target()->objectName(), QString::fromLatin1(control));
@@ -342,8 +342,10 @@ TEST_F(MainWindowTest, ARandomStormWithTheMenuKeepsWindowAndScoresConsistent) {
         QKeySequence::New,          QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_B),
         QKeySequence::ZoomIn,       QKeySequence::ZoomOut,    QKeySequence(Qt::CTRL | Qt::Key_0),
         QKeySequence(Qt::Key_Space)};
-    const char* controls[] = {"Command3", "Command3", "Command3", "Option1",
-                              "Option2",  "Option3",  "Command1"};
+    const char* controls[] = {testing::NextGenerationButton, testing::NextGenerationButton,
+                              testing::NextGenerationButton, testing::SumOption,
+                              testing::SquaresOption,        testing::ProductOption,
+                              testing::RestartButton};
     window.Stepper().SetInterval(1);
     for (int action = 0; action < 3000; ++action) {
         if (pick(2) == 0)
@@ -354,10 +356,16 @@ TEST_F(MainWindowTest, ARandomStormWithTheMenuKeepsWindowAndScoresConsistent) {
             QTest::qWait(2); // lets the automatic stepping run
         ASSERT_EQ(testing::WhatDisagrees(form), "")
             << "after action " << action << ", seed " << Seed;
-        const int next = window.Overlay().NextParent();
+        // The framed panel shows the colour that the selection makes the parent.
         ColourSearch copy = form.Search();
         copy.SelectParent();
-        ASSERT_EQ(copy.Member(0), form.Search().Member(next)) << "after action " << action;
+        int framed = -1;
+        for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+            if (Badge(k)->IsWinner())
+                framed = k;
+        }
+        ASSERT_NE(framed, -1) << "after action " << action;
+        ASSERT_EQ(copy.Member(0), form.Search().Member(framed)) << "after action " << action;
         ASSERT_EQ(Action(QStringLiteral("Nächste Generation"))->isEnabled(),
                   !form.Search().IsFound());
     }

@@ -3,7 +3,7 @@
 
 // GoogleTest main for widget tests: the QApplication lives for the whole run,
 // set up as the program sets it up.
-#include "application_setup.h"
+#include "window/application_setup.h"
 
 #include <QApplication>
 

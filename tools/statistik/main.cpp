@@ -3,13 +3,13 @@
 
 // farbsuche-statistik: runs many colour searches per measure and reports how
 // each measure fares, as a table, a CSV file and an SVG plot.
-#include "csv_report.h"
-#include "experiment.h"
-#include "messages.h"
-#include "options.h"
-#include "report_file.h"
-#include "summary.h"
-#include "svg_plot.h"
+#include "experiment/csv_report.h"
+#include "experiment/experiment.h"
+#include "experiment/report_file.h"
+#include "experiment/summary.h"
+#include "experiment/found_share_plot.h"
+#include "tools/statistik/messages.h"
+#include "tools/statistik/options.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 // Prints the options section of the manual page, so that the page and --help
 // come from one table. Run at build time; not installed.
-#include "options.h"
+#include "tools/statistik/options.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "messages.h"
+#include "tools/statistik/messages.h"
 
 #include <cstdio>
 

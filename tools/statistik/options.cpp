@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "options.h"
+#include "tools/statistik/options.h"
 
-#include "measures.h"
-#include "messages.h"
+#include "experiment/measures.h"
+#include "tools/statistik/messages.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "experiment.h"
-#include "score_measure.h"
+#include "experiment/experiment.h"
+#include "search/score_measure.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "search_checker.h"
+#include "tests/support/search_checker.h"
 
-#include "rgb_print.h"
-#include "score_measure.h"
+#include "search/score_measure.h"
+#include "tests/support/rgb_print.h"
 
 #include <sstream>
 

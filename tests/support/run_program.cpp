@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 #include <csignal>
 #include <fcntl.h>

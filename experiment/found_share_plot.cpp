@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "svg_plot.h"
+#include "experiment/found_share_plot.h"
 
-#include "measures.h"
-#include "number_format.h"
-#include "summary.h"
-#include "svg_parts.h"
+#include "experiment/measures.h"
+#include "experiment/number_format.h"
+#include "experiment/summary.h"
+#include "experiment/svg_parts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "experiment.h"
+#include "experiment/experiment.h"
 
 #include <span>
 #include <string>

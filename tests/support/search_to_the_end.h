@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "colour_search.h"
+#include "search/colour_search.h"
 
 #include <cstdint>
 
