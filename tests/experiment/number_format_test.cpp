@@ -4,10 +4,10 @@
 // Numbers for machines and for German readers, and every writer of the program
 // run under a German locale, whose decimal comma must not reach SVG or CSV.
 #include "experiment/csv_report.h"
+#include "experiment/found_share_plot.h"
 #include "experiment/history.h"
 #include "experiment/number_format.h"
 #include "experiment/summary.h"
-#include "experiment/found_share_plot.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // The summary, the table, the CSV and the plot of hand-made outcomes, whose
 // figures are worked out here by hand.
 #include "experiment/csv_report.h"
-#include "experiment/summary.h"
 #include "experiment/found_share_plot.h"
+#include "experiment/summary.h"
 
 #include <gtest/gtest.h>
 

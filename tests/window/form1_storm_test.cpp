@@ -43,7 +43,10 @@ TEST_F(Form1Storm, TwentyThousandRandomActionsNeverLeaveTheWindowDisagreeingWith
         const int generation = form.Search().Generation();
         const int roll = pick(100);
         if (roll < 45) {
-            ClickAt(form, placeOf(testing::NextGenerationButton)); // "Nächste Generation", or the space it leaves
+            ClickAt(
+                form,
+                placeOf(
+                    testing::NextGenerationButton)); // "Nächste Generation", or the space it leaves
         } else if (roll < 55) {
             // The sum of differences finds its colour soonest, so it gets the most turns.
             ClickAt(form, placeOf(options[pick(10) < 6 ? 0 : 1 + pick(2)]));

@@ -5,9 +5,9 @@
 // each measure fares, as a table, a CSV file and an SVG plot.
 #include "experiment/csv_report.h"
 #include "experiment/experiment.h"
+#include "experiment/found_share_plot.h"
 #include "experiment/report_file.h"
 #include "experiment/summary.h"
-#include "experiment/found_share_plot.h"
 #include "tools/statistik/messages.h"
 #include "tools/statistik/options.h"
 
