@@ -4,13 +4,13 @@
 #include "window/compare_window.h"
 
 #include "experiment/csv_report.h"
-#include "experiment/found_share_plot.h"
 #include "experiment/number_format.h"
-#include "experiment/summary.h"
 #include "window/announcer.h"
+#include "window/comparison_run.h"
 #include "window/measure_caption.h"
 #include "window/save_report.h"
 
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,8 +24,6 @@
 #include <QSvgWidget>
 #include <QTime>
 #include <QVBoxLayout>
-
-#include <chrono>
 
 namespace farbsuche {
 
@@ -52,7 +50,7 @@ CompareWindow::CompareWindow(QWidget* parent)
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
       progress_(new QProgressBar(this)), status_(new QLabel(this)),
       table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
-      announcer_(new Announcer(this)) {
+      announcer_(new Announcer(this)), run_(new ComparisonRun(this)) {
     setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
     // Digits only, no more than the largest seed of farbsuche-statistik has.
     const auto seedDigits = std::to_string(experiment::MaxSeed).size();
@@ -94,15 +92,12 @@ CompareWindow::CompareWindow(QWidget* parent)
         if (!path.isEmpty())
             SaveTo(path);
     });
-    poll_.setInterval(30);
-    connect(&poll_, &QTimer::timeout, this, &CompareWindow::Poll);
+    connect(run_, &ComparisonRun::Progressed, this,
+            [this] { progress_->setValue(static_cast<int>(run_->Done())); });
+    connect(run_, &ComparisonRun::Finished, this, &CompareWindow::ShowResult);
     SetRunningLook(false);
     save_->setEnabled(false);
     resize(860, 760);
-}
-
-CompareWindow::~CompareWindow() {
-    Cancel();
 }
 
 void CompareWindow::SetSettings(int runs, int maxGenerations, std::uint64_t seed) {
@@ -121,66 +116,40 @@ void CompareWindow::Start() {
                  .arg(QString::fromStdString(experiment::GermanWhole(experiment::MaxSeed))));
         return;
     }
-    running_ = {
-        {AllMeasures.begin(), AllMeasures.end()}, runs_->value(), maxGenerations_->value(), seed};
-    done_ = 0;
-    progress_->setRange(0, static_cast<int>(AllMeasures.size()) * running_.runs);
+    run_->Start(
+        {{AllMeasures.begin(), AllMeasures.end()}, runs_->value(), maxGenerations_->value(), seed});
+    progress_->setRange(0, static_cast<int>(run_->Total()));
     progress_->setValue(0);
-    std::promise<Result> promise;
-    pending_ = promise.get_future();
-    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    worker_ =
-        std::jthread([this, threads, promise = std::move(promise)](std::stop_token stop) mutable {
-            promise.set_value(Compute(running_, threads, done_, stop));
-        });
     Tell(QStringLiteral("Die Suchen laufen …"));
     SetRunningLook(true);
-    poll_.start();
 }
 
 void CompareWindow::Cancel() {
     if (!IsRunning())
         return;
-    worker_.request_stop();
-    worker_.join(); // quick: the searches under way take microseconds
-    worker_ = {};
-    poll_.stop();
+    run_->Cancel();
     SetRunningLook(false);
     Tell(QStringLiteral("Abgebrochen."));
 }
 
-CompareWindow::Result CompareWindow::Compute(const experiment::Experiment& experiment, int threads,
-                                             std::atomic<long>& done, std::stop_token stop) {
-    Result result{experiment::RunExperiment(experiment, threads, done, stop), {}, {}, {}};
-    if (stop.stop_requested())
-        return result;
-    const auto summaries = experiment::Summarise(experiment.measures, result.outcomes);
-    result.worst = summaries.front().measure;
-    result.table = experiment::FormatTable(summaries, experiment.maxGenerations);
-    result.plot =
-        experiment::PlotFoundShare(experiment.measures, result.outcomes, experiment.maxGenerations);
-    return result;
+bool CompareWindow::IsRunning() const {
+    return run_->IsRunning();
 }
 
-void CompareWindow::Poll() {
-    progress_->setValue(static_cast<int>(done_.load()));
-    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    poll_.stop();
-    worker_.join();
-    worker_ = {};
+// A run goes with the window that shows it.
+void CompareWindow::closeEvent(QCloseEvent* event) {
+    Cancel();
+    QWidget::closeEvent(event);
+}
+
+void CompareWindow::ShowResult(const ComparisonResult& result) {
+    result_ = result;
     SetRunningLook(false);
-    ShowResult(pending_.get());
-}
-
-void CompareWindow::ShowResult(Result result) {
-    shown_ = running_;
-    result_ = std::move(result);
-    table_->setPlainText(QString::fromStdString(result_.table));
-    plot_->load(QByteArray::fromStdString(result_.plot));
+    table_->setPlainText(QString::fromStdString(result_.report.table));
+    plot_->load(QByteArray::fromStdString(result_.report.plot));
     Tell(QStringLiteral("Fertig mit Startwert %1. Am schlechtesten schneidet %2 ab.")
-             .arg(shown_.seed)
-             .arg(MeasureCaptionText(result_.worst)));
+             .arg(result_.experiment.seed)
+             .arg(MeasureCaptionText(result_.report.worst)));
     save_->setEnabled(true);
     emit Finished();
 }
@@ -205,7 +174,7 @@ QString CompareWindow::Table() const {
 bool CompareWindow::SaveTo(const QString& path) {
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         return SaveReport(this, path, experiment::FormatCsv(result_.outcomes));
-    return SaveReport(this, path, result_.plot);
+    return SaveReport(this, path, result_.report.plot);
 }
 
 } // namespace farbsuche

@@ -181,10 +181,11 @@ TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {
     EXPECT_FALSE(comparison.IsRunning());
     EXPECT_TRUE(comparison.Table().isEmpty());
 
-    // Closing the window, and then the program's window with it, during a run.
+    // Closing the window cancels its run: nothing goes on unseen.
     comparison.Start();
     ASSERT_TRUE(comparison.IsRunning());
     comparison.close();
+    EXPECT_FALSE(comparison.IsRunning());
     QTest::qWait(20);
 }
 

@@ -3,11 +3,10 @@
 
 // farbsuche-statistik: runs many colour searches per measure and reports how
 // each measure fares, as a table, a CSV file and an SVG plot.
+#include "experiment/comparison_report.h"
 #include "experiment/csv_report.h"
 #include "experiment/experiment.h"
-#include "experiment/found_share_plot.h"
 #include "experiment/report_file.h"
-#include "experiment/summary.h"
 #include "tools/statistik/messages.h"
 #include "tools/statistik/options.h"
 
@@ -15,7 +14,6 @@
 #include <cstdio>
 #include <functional>
 #include <future>
-#include <thread>
 #include <unistd.h>
 
 using namespace farbsuche::experiment;
@@ -26,9 +24,8 @@ namespace {
 // Runs the experiment; on a terminal, a progress line on standard error shows how far.
 std::vector<SearchOutcome> RunWithProgress(const Experiment& experiment) {
     std::atomic<long> done = 0;
-    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    auto outcomes =
-        std::async(std::launch::async, [&] { return RunExperiment(experiment, threads, done); });
+    auto outcomes = std::async(std::launch::async,
+                               [&] { return RunExperiment(experiment, DefaultThreads(), done); });
     const bool showProgress = ::isatty(STDERR_FILENO) == 1;
     const long total = static_cast<long>(experiment.measures.size()) * experiment.runs;
     while (outcomes.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
@@ -59,19 +56,19 @@ constexpr std::string_view VersionText =
 struct Report {
     std::string_view option;
     std::string path;
-    std::function<std::string(const std::vector<SearchOutcome>&)> content;
+    std::function<std::string(const std::vector<SearchOutcome>&, const ComparisonReport&)> content;
 };
 
-std::vector<Report> RequestedReports(const Options& options, const Experiment& experiment) {
+std::vector<Report> RequestedReports(const Options& options) {
     std::vector<Report> reports;
     if (options.csvPath)
         reports.push_back(
-            {"--csv", *options.csvPath, [](const auto& outcomes) { return FormatCsv(outcomes); }});
+            {"--csv", *options.csvPath,
+             [](const auto& outcomes, const ComparisonReport&) { return FormatCsv(outcomes); }});
     if (options.svgPath)
-        reports.push_back({"--svg", *options.svgPath, [&experiment](const auto& outcomes) {
-                               return PlotFoundShare(experiment.measures, outcomes,
-                                                     experiment.maxGenerations);
-                           }});
+        reports.push_back(
+            {"--svg", *options.svgPath,
+             [](const auto&, const ComparisonReport& report) { return report.plot; }});
     return reports;
 }
 
@@ -94,7 +91,7 @@ int main(int argc, char* argv[]) {
 
     const Experiment experiment{options.measures, options.runs, options.maxGenerations,
                                 options.seed.value_or(SeedFromClock())};
-    const std::vector<Report> reports = RequestedReports(options, experiment);
+    const std::vector<Report> reports = RequestedReports(options);
     for (const Report& report : reports) {
         if (const WriteResult check = CheckWritable(report.path); !check.ok)
             return Complain(About(report) + " ist nicht schreibbar: " + check.why, BadInput);
@@ -104,10 +101,12 @@ int main(int argc, char* argv[]) {
     if (!Say("Startwert " + seed + " (wiederholbar mit --seed " + seed + ")\n\n"))
         return WriteFailed;
     const std::vector<SearchOutcome> outcomes = RunWithProgress(experiment);
-    if (!Say(FormatTable(Summarise(experiment.measures, outcomes), experiment.maxGenerations)))
+    const ComparisonReport comparison = BuildReport(experiment, outcomes);
+    if (!Say(comparison.table))
         return WriteFailed;
     for (const Report& report : reports) {
-        if (const WriteResult written = WriteReport(report.path, report.content(outcomes));
+        if (const WriteResult written =
+                WriteReport(report.path, report.content(outcomes, comparison));
             !written.ok)
             return Complain(About(report) + " wurde nicht geschrieben: " + written.why,
                             WriteFailed);

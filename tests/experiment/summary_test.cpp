@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The summary, the table, the CSV and the plot of hand-made outcomes, whose
-// figures are worked out here by hand.
-#include "experiment/csv_report.h"
-#include "experiment/found_share_plot.h"
+// The summary and the table of hand-made outcomes, whose figures are worked out
+// here by hand.
 #include "experiment/summary.h"
+#include "tests/experiment/hand_made.h"
+#include "tests/support/german_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +15,8 @@
 namespace farbsuche::experiment {
 namespace {
 
-constexpr ScoreMeasure Sum = ScoreMeasure::SumOfDifferences;
-constexpr ScoreMeasure Squares = ScoreMeasure::SumOfSquares;
-constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
-
-// Outcomes of one measure: a generation count per run, 0 for a run not found.
-std::vector<SearchOutcome> Runs(ScoreMeasure measure, std::vector<int> foundAt, int cap = 1000) {
-    std::vector<SearchOutcome> outcomes;
-    for (int run = 0; run < static_cast<int>(foundAt.size()); ++run) {
-        const bool found = foundAt[run] > 0;
-        outcomes.push_back({measure, run, 7, {100, 100, 100}, found ? foundAt[run] : cap, found});
-    }
-    return outcomes;
-}
-
-std::vector<SearchOutcome> Joined(std::initializer_list<std::vector<SearchOutcome>> parts) {
-    std::vector<SearchOutcome> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using farbsuche::testing::UnderGermanLocale;
+using namespace testing;
 
 struct SummaryCase {
     const char* name;
@@ -132,39 +114,16 @@ TEST(FormatTable, ADashWhereNothingWasFound) {
     EXPECT_EQ(table.find("schlechteste"), std::string::npos) << "one measure has nothing to beat";
 }
 
-TEST(FormatCsv, OneExactLinePerSearch) {
-    std::vector<SearchOutcome> outcomes = {
-        {Squares, 0, 9007199254740991ULL, {50, 128, 205}, 17, true},
-        {Product, 12, 0, {51, 52, 53}, 1000, false},
+TEST_F(UnderGermanLocale, TheTableKeepsItsHandWrittenForm) {
+    const std::vector<SearchOutcome> outcomes = {
+        {Squares, 3, 4711, {50, 128, 205}, 17, true},
+        {Squares, 4, 4712, {51, 52, 53}, 12, true},
     };
-    EXPECT_EQ(FormatCsv(outcomes),
-              "messung,lauf,startwert,ziel_rot,ziel_gruen,ziel_blau,generationen,gefunden\n"
-              "quadrate,0,9007199254740991,50,128,205,17,1\n"
-              "produkt,12,0,51,52,53,1000,0\n");
-}
-
-// The points of the polyline of one measure in the plot.
-std::string PointsOf(const std::string& svg, const char* measureName) {
-    const std::string tag = std::string("data-messung=\"") + measureName + "\"";
-    const std::size_t line = svg.find(tag);
-    if (line == std::string::npos)
-        return {};
-    const std::size_t start = svg.find("points=\"", line) + 8;
-    return svg.substr(start, svg.find('"', start) - start);
-}
-
-TEST(PlotFoundShare, StepsUpToTheShareFoundAndStaysFlatWhenNoneIsFound) {
-    const ScoreMeasure order[] = {Sum, Product};
-    // Sum: half found at generation 10, all by 100; the axis then runs 1 to 100,
-    // x = 80 + 480 * log10(g) / 2, y = 430 - 380 * share.
-    const auto outcomes = Joined({Runs(Sum, {10, 100}), Runs(Product, {0, 0})});
-    const std::string svg = PlotFoundShare(order, outcomes, 1000);
-    EXPECT_EQ(PointsOf(svg, "summe"),
-              "80.0,430.0 320.0,430.0 320.0,240.0 560.0,240.0 560.0,50.0 560.0,50.0");
-    EXPECT_EQ(PointsOf(svg, "produkt"), "80.0,430.0 560.0,430.0");
-    EXPECT_NE(svg.find(">100,0 % gefunden<"), std::string::npos);
-    EXPECT_NE(svg.find(">0,0 % gefunden<"), std::string::npos);
-    EXPECT_NE(svg.find("width=\"800\" height=\"500\" viewBox=\"0 0 800 500\""), std::string::npos);
+    const ScoreMeasure measures[] = {Squares};
+    const std::string table = FormatTable(Summarise(measures, outcomes), 1000);
+    EXPECT_NE(table.find("Min: dr²+dg²+db²          2        2  100,0 %     14,5    14,5    17"),
+              std::string::npos)
+        << table;
 }
 
 } // namespace

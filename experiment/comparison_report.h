@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "experiment/experiment.h"
+#include "experiment/summary.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace farbsuche::experiment {
+
+// What a comparison of the measures shows, made from its outcomes alone, the
+// same for the command line and the window.
+struct ComparisonReport {
+    std::vector<MeasureSummary> summaries; // worst first
+    ScoreMeasure worst;
+    std::string table; // for a person to read
+    std::string plot;  // SVG: the share found by each generation
+};
+
+// REQUIRES: experiment names at least one measure.
+ComparisonReport BuildReport(const Experiment& experiment, std::span<const SearchOutcome> outcomes);
+
+// How many threads an experiment runs on when nothing else is said: one per core.
+int DefaultThreads();
+
+} // namespace farbsuche::experiment

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One CSV line per search, the same under every locale.
+#include "experiment/csv_report.h"
+#include "tests/experiment/hand_made.h"
+#include "tests/support/german_locale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace farbsuche::experiment {
+namespace {
+
+using farbsuche::testing::UnderGermanLocale;
+using namespace testing;
+
+TEST(FormatCsv, OneExactLinePerSearch) {
+    std::vector<SearchOutcome> outcomes = {
+        {Squares, 0, 9007199254740991ULL, {50, 128, 205}, 17, true},
+        {Product, 12, 0, {51, 52, 53}, 1000, false},
+    };
+    EXPECT_EQ(FormatCsv(outcomes),
+              "messung,lauf,startwert,ziel_rot,ziel_gruen,ziel_blau,generationen,gefunden\n"
+              "quadrate,0,9007199254740991,50,128,205,17,1\n"
+              "produkt,12,0,51,52,53,1000,0\n");
+}
+
+TEST_F(UnderGermanLocale, TheCsvKeepsItsHandWrittenForm) {
+    const std::vector<SearchOutcome> outcomes = {
+        {Squares, 3, 4711, {50, 128, 205}, 17, true},
+        {Squares, 4, 4712, {51, 52, 53}, 12, true},
+    };
+    EXPECT_EQ(FormatCsv(outcomes),
+              "messung,lauf,startwert,ziel_rot,ziel_gruen,ziel_blau,generationen,gefunden\n"
+              "quadrate,3,4711,50,128,205,17,1\n"
+              "quadrate,4,4712,51,52,53,12,1\n");
+}
+
+} // namespace
+} // namespace farbsuche::experiment
