@@ -32,32 +32,12 @@ std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int ru
     return Mixed(Mixed(experimentSeed) ^ stream) >> 11;
 }
 
-// Why a decided search can never change: selection keeps the parent unless an
-// offspring scores strictly lower and below 100000, and under the product
-//  - a parent that scores 0 cannot be beaten strictly, and stays with score 0;
-//  - a parent 62 or more from the target in every channel has offspring at least
-//    62 - 15 = 47 off in every channel (a step moves a channel by 15 at most, and
-//    clamping to 0..256 never brings it closer to a target of 50..205), so every
-//    offspring scores at least 47³ = 103823 and the parent stays, with the same
-//    distances.
-// Either way the parent, and so IsFound(), stays as it is for every later
-// generation; only the count goes on to the cap.
-bool IsDecided(ScoreMeasure measure, RgbTriple parent, RgbTriple target) {
-    if (measure != ScoreMeasure::ProductOfDifferences)
-        return false;
-    constexpr int farEnough = 62;
-    const bool allFar = std::abs(parent.Red - target.Red) >= farEnough &&
-                        std::abs(parent.Green - target.Green) >= farEnough &&
-                        std::abs(parent.Blue - target.Blue) >= farEnough;
-    return allFar || ScoreOf(measure, parent, target) == 0;
-}
-
 SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int maxGenerations) {
     ColourSearch search;
     search.StartSearch(static_cast<double>(seed));
     search.Breed(measure);
     while (!search.IsFound() && search.Generation() < maxGenerations) {
-        if (IsDecided(measure, search.Member(0), search.Target()))
+        if (IsStuck(measure, search.Member(0), search.Target()))
             return {measure, run, seed, search.Target(), maxGenerations, false};
         search.SelectParent();
         search.Breed(measure);

@@ -29,14 +29,9 @@ struct SearchOutcome {
 // real number StartSearch takes holds it exactly.
 std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int run);
 
-// Whether a search under measure can no longer change its parent, so that it ends
-// unfound at the cap. True only under the product, for a parent that scores 0 or
-// lies 62 or more from the target in every channel.
-bool IsDecided(ScoreMeasure measure, RgbTriple parent, RgbTriple target);
-
 // The outcome of one search: StartSearch, Breed, then SelectParent + Breed until
 // the parent is found or maxGenerations breedings are done. A search that
-// IsDecided stops early with the outcome it would reach at the cap.
+// IsStuck stops early with the outcome it would reach at the cap.
 // REQUIRES: maxGenerations >= 1.
 SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int maxGenerations);
 

@@ -5,6 +5,7 @@
 
 #include "experiment/measures.h"
 #include "experiment/svg_parts.h"
+#include "search/colour_search.h"
 
 #include <algorithm>
 
@@ -13,8 +14,6 @@ namespace farbsuche::experiment {
 namespace {
 
 using namespace svg;
-
-constexpr int FoundBelow = 15;
 
 // Generations and distances run linearly from 0 up to round figures.
 struct Axes {
@@ -38,7 +37,8 @@ std::string AxesAndLabels(const Axes& axes) {
     svg += Line(Left, Bottom, Right, Bottom) + Line(Left, Top, Left, Bottom);
     svg += "</g>\n<g class=\"schwelle\" stroke=\"#444\" stroke-width=\"1\" "
            "stroke-dasharray=\"6 4\">\n" +
-           Line(Left, axes.Y(FoundBelow), Right, axes.Y(FoundBelow)) + "</g>\n";
+           Line(Left, axes.Y(ColourSearch::FoundBelow), Right, axes.Y(ColourSearch::FoundBelow)) +
+           "</g>\n";
     svg += "<g class=\"beschriftung\" font-family=\"sans-serif\" font-size=\"13\">\n";
     for (int tick = 0; tick <= 4; ++tick) {
         const int distance = axes.largestDistance * tick / 4;
@@ -47,7 +47,8 @@ std::string AxesAndLabels(const Axes& axes) {
     const int step = NiceCeiling(std::max(1, axes.lastGeneration / 5));
     for (int generation = 0; generation <= axes.lastGeneration; generation += step)
         svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
-    svg += Text(Right - 4, axes.Y(FoundBelow) - 6, "end", "gefunden unter 15");
+    svg += Text(Right - 4, axes.Y(ColourSearch::FoundBelow) - 6, "end",
+                "gefunden unter " + std::to_string(ColourSearch::FoundBelow));
     svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation");
     svg += VerticalLabel("Abstand der Mittelfarbe von der Zielfarbe");
     svg += Text(Width / 2, 28, "middle", "Verlauf der Suche");

@@ -29,7 +29,7 @@ std::string FormatHistoryCsv(std::span<const HistoryPoint> history);
 
 // The parent's distance by generation as an SVG document: each stretch drawn in
 // the colour of the measure in force then, a dashed line at the found threshold
-// of 15, and a legend with the three captions.
+// (ColourSearch::FoundBelow), and a legend with the three captions.
 std::string PlotHistory(std::span<const HistoryPoint> history);
 
 } // namespace farbsuche::experiment

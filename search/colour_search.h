@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace farbsuche {
@@ -25,9 +26,16 @@ namespace farbsuche {
 template <class Source> class BasicColourSearch {
 public:
     static constexpr int MemberCount = 9;
+    // The parent's summed difference from the target below which it is found.
     static constexpr int FoundBelow = 15;
     // Only a score below this can win a selection.
     static constexpr int WinsBelow = 100000;
+    // Target channels are drawn from these, both included.
+    static constexpr int TargetLowest = 50, TargetHighest = 205;
+    // A mutation step per channel: a step down can be one larger than a step up.
+    static constexpr int StepLowest = -15, StepHighest = 14;
+    // Every search starts from mid-grey.
+    static constexpr int StartChannel = 128;
 
     BasicColourSearch() = default;
     explicit BasicColourSearch(Source source) : random_(std::move(source)) {}
@@ -37,10 +45,11 @@ public:
     // and sets the count to 0. Offspring and scores stay until the next Breed.
     void StartSearch(double timeOfDay) {
         random_.Seed(timeOfDay);
-        targetRed_ = random_.WholeDraw(156, 50);
-        targetGreen_ = random_.WholeDraw(156, 50);
-        targetBlue_ = static_cast<std::int16_t>(random_.WholeDraw(156, 50));
-        SetMember(0, {128, 128, 128});
+        constexpr int targetSpan = TargetHighest - TargetLowest + 1;
+        targetRed_ = random_.WholeDraw(targetSpan, TargetLowest);
+        targetGreen_ = random_.WholeDraw(targetSpan, TargetLowest);
+        targetBlue_ = static_cast<std::int16_t>(random_.WholeDraw(targetSpan, TargetLowest));
+        SetMember(0, {StartChannel, StartChannel, StartChannel});
         generation_ = 0;
     }
 
@@ -51,11 +60,11 @@ public:
         const RgbTriple parent = Member(0);
         const RgbTriple target = Target();
         for (int k = 1; k < MemberCount; ++k) {
-            // Steps run from -15 to +14: a step down can be one larger than a step up.
+            constexpr int stepSpan = StepHighest - StepLowest + 1;
             RgbTriple step;
-            step.Red = random_.WholeDraw(30, -15);
-            step.Green = random_.WholeDraw(30, -15);
-            step.Blue = random_.WholeDraw(30, -15);
+            step.Red = random_.WholeDraw(stepSpan, StepLowest);
+            step.Green = random_.WholeDraw(stepSpan, StepLowest);
+            step.Blue = random_.WholeDraw(stepSpan, StepLowest);
             const RgbTriple offspring = Mutate(parent, step);
             SetMember(k, offspring);
             score_[k] = ScoreOf(measure, offspring, target);
@@ -137,5 +146,34 @@ private:
 
 extern template class BasicColourSearch<RandomSource>;
 using ColourSearch = BasicColourSearch<RandomSource>;
+
+// The smallest distance in every channel from which, under the product, no
+// offspring can win: a step brings a channel at most -StepLowest closer (clamping
+// to 0..256 never brings it closer to a target inside 50..205), and the product of
+// three differences that large reaches WinsBelow.
+constexpr int FarEnoughToStay() {
+    int distance = -ColourSearch::StepLowest;
+    while (true) {
+        const int nearest = distance + ColourSearch::StepLowest;
+        if (nearest * nearest * nearest >= ColourSearch::WinsBelow)
+            return distance;
+        ++distance;
+    }
+}
+
+// Whether a search bred under measure from now on can never change its parent:
+// only under the product, for a parent that scores 0 (nothing beats it strictly)
+// or lies FarEnoughToStay() or more from the target in every channel (nothing can
+// win, so the parent stays, and with it the distances). The parent, and so
+// IsFound(), then stay as they are; only the count goes on.
+inline bool IsStuck(ScoreMeasure measure, RgbTriple parent, RgbTriple target) {
+    if (measure != ScoreMeasure::ProductOfDifferences)
+        return false;
+    const int far = FarEnoughToStay();
+    const bool allFar = std::abs(parent.Red - target.Red) >= far &&
+                        std::abs(parent.Green - target.Green) >= far &&
+                        std::abs(parent.Blue - target.Blue) >= far;
+    return allFar || ScoreOf(measure, parent, target) == 0;
+}
 
 } // namespace farbsuche

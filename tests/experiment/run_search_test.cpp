@@ -67,7 +67,7 @@ struct DecidedCase {
     bool decided;
 };
 
-TEST(IsDecided, OnlyProductParentsThatScoreZeroOrLieFarInEveryChannel) {
+TEST(IsStuck, OnlyProductParentsThatScoreZeroOrLieFarInEveryChannel) {
     const RgbTriple target{100, 120, 140};
     const DecidedCase cases[] = {
         {"product, red exact", ScoreMeasure::ProductOfDifferences, {100, 0, 256}, true},
@@ -83,7 +83,7 @@ TEST(IsDecided, OnlyProductParentsThatScoreZeroOrLieFarInEveryChannel) {
     };
     for (const DecidedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsDecided(c.measure, c.parent, target), c.decided);
+        EXPECT_EQ(IsStuck(c.measure, c.parent, target), c.decided);
     }
 }
 

@@ -67,8 +67,7 @@ TEST_F(Evaluation, TheHistoryHoldsEveryParentAsTheWindowSteppedIt) {
         {testing::SquaresOption, ScoreMeasure::SumOfSquares},
     };
     for (const auto& [option, measure] : steps) {
-        if (form.Search().IsFound())
-            break;
+        ASSERT_FALSE(form.Search().IsFound()) << "the fixture's search runs for these steps";
         Click(form, option);
         Click(form, testing::NextGenerationButton);
         seen.push_back(Seen(measure));

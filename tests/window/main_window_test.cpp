@@ -255,20 +255,19 @@ TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestar
         const RgbTriple p = form.Search().Member(0), t = form.Search().Target();
         return std::abs(p.Red - t.Red) + std::abs(p.Green - t.Green) + std::abs(p.Blue - t.Blue);
     };
-    for (int press = 0; press < 3 && !form.Search().IsFound(); ++press) {
+    // The fixture's searches are fixed: the first three presses leave this one running.
+    for (int press = 0; press < 2; ++press) {
         Click(form, testing::NextGenerationButton);
-        if (form.Search().IsFound())
-            break;
+        ASSERT_FALSE(form.Search().IsFound()) << "press " << press;
         EXPECT_EQ(window.Announcements().Message(), QStringLiteral("Generation %1, Abstand %2.")
                                                         .arg(form.Search().Generation())
                                                         .arg(distance()));
     }
     Press(QKeySequence(Qt::CTRL | Qt::Key_B));
-    if (!form.Search().IsFound()) {
-        Click(form, testing::NextGenerationButton);
-        EXPECT_TRUE(window.Announcements().Message().contains(QStringLiteral("Beste Bewertung")))
-            << window.Announcements().Message().toStdString();
-    }
+    Click(form, testing::NextGenerationButton);
+    ASSERT_FALSE(form.Search().IsFound());
+    EXPECT_TRUE(window.Announcements().Message().contains(QStringLiteral("Beste Bewertung")))
+        << window.Announcements().Message().toStdString();
     testing::PressUntilFound(form);
     EXPECT_TRUE(window.Announcements().Message().startsWith(
         QStringLiteral("Die Farbe ist genügend genau gefunden. Generation %1, Abstand %2.")
@@ -277,9 +276,8 @@ TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestar
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), testing::RestartButton);
     Click(form, testing::RestartButton);
-    if (!form.Search().IsFound()) {
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), testing::NextGenerationButton);
-    }
+    ASSERT_FALSE(form.Search().IsFound()) << "the next of the fixture's searches runs";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), testing::NextGenerationButton);
 }
 
 TEST_F(MainWindowTest, TheFocusRingStandsOutFromTheControlAndTheBackground) {
