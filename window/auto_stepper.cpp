@@ -3,6 +3,7 @@
 
 #include "window/auto_stepper.h"
 
+#include "experiment/number_format.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 namespace farbsuche {
 
 AutoStepper::AutoStepper(Form1& form) : QObject(&form), form_(form) {
-    timer_.setInterval(NormalInterval);
+    SetPace(StartPace);
     connect(&timer_, &QTimer::timeout, this, &AutoStepper::Step);
 }
 
@@ -30,10 +31,32 @@ void AutoStepper::SetRunning(bool running) {
 }
 
 void AutoStepper::Step() {
-    if (!form_.Search().IsFound())
+    const ColourSearch& search = form_.Search();
+    if (!search.IsFound())
         form_.NextGeneration();
-    if (form_.Search().IsFound())
+    if (search.IsFound()) {
         SetRunning(false);
+        return;
+    }
+    // Stuck for good only if the next breeding, too, is under the product.
+    const ScoreMeasure measure = form_.BredUnder();
+    if (measure == form_.SelectedMeasure() && IsStuck(measure, search.Member(0), search.Target())) {
+        SetRunning(false);
+        emit Stuck(StuckReason(search.Member(0), search.Target()));
+    }
+}
+
+QString StuckReason(RgbTriple parent, RgbTriple target) {
+    if (ScoreOf(ScoreMeasure::ProductOfDifferences, parent, target) == 0) {
+        return QStringLiteral("Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund "
+                              "überein. Ihr Produkt ist 0, und kein Nachkomme kann weniger "
+                              "haben.");
+    }
+    return QStringLiteral("Die Mittelfarbe liegt in jedem Kanal %1 oder mehr vom Hintergrund "
+                          "entfernt. Jede Farbe hat eine Bewertung von %2 oder mehr, und keine "
+                          "kann gewinnen.")
+        .arg(FarEnoughToStay())
+        .arg(QString::fromStdString(experiment::GermanWhole(ColourSearch::WinsBelow)));
 }
 
 namespace {

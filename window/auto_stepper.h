@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "search/rgb_triple.h"
+
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 namespace farbsuche {
@@ -11,25 +14,34 @@ namespace farbsuche {
 class Form1;
 
 // Presses "Nächste Generation" by itself at a pace a class can follow, on the
-// event thread. Stops by itself when the colour is found, and when the user
+// event thread. Stops by itself when the colour is found or the search can no
+// longer move, and when the user
 // clicks or types anywhere in the window's client area (a modifier alone does not
 // count).
 class AutoStepper : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int NormalInterval = 250; // milliseconds: four presses a second
+    // The paces on offer, in presses a second, and the one it starts at, slow
+    // enough to read the scores.
+    static constexpr int Paces[] = {1, 2, 4, 10};
+    static constexpr int StartPace = 2;
 
     explicit AutoStepper(Form1& form);
 
     void SetRunning(bool running);
     bool IsRunning() const { return timer_.isActive(); }
 
+    void SetPace(int pressesPerSecond) { timer_.setInterval(1000 / pressesPerSecond); }
+    int Pace() const { return 1000 / timer_.interval(); }
+    // Only for tests, which need not wait: the milliseconds between presses.
     void SetInterval(int milliseconds) { timer_.setInterval(milliseconds); }
-    int Interval() const { return timer_.interval(); }
 
 signals:
     void RunningChanged(bool running);
+    // Stepping stopped by itself: under the product the parent can never change
+    // again (IsStuck), and reason says why in the window's words.
+    void Stuck(const QString& reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,5 +52,9 @@ private:
     Form1& form_;
     QTimer timer_;
 };
+
+// Why a search under the product can no longer move, in the window's words.
+// REQUIRES: IsStuck(ScoreMeasure::ProductOfDifferences, parent, target).
+QString StuckReason(RgbTriple parent, RgbTriple target);
 
 } // namespace farbsuche

@@ -77,12 +77,14 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
 
 } // namespace
 
-double Form1::CurrentTimeOfDay() {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+// The clock's milliseconds since midnight, cut to six digits, so that a teacher
+// can read the value out to a class.
+std::uint64_t Form1::StartValueFromClock() {
+    return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()) % 1'000'000;
 }
 
-Form1::Form1(TimeOfDaySource timeOfDay, QWidget* parent)
-    : QWidget(parent), timeOfDay_(std::move(timeOfDay)) {
+Form1::Form1(StartValueSource startValues, QWidget* parent)
+    : QWidget(parent), startValues_(std::move(startValues)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     // Paints the target colour also where the window sits inside another one.
     setAutoFillBackground(true);
@@ -163,7 +165,12 @@ void Form1::SetScale(double factor) {
 
 // Starts a new search; the window's load and "Neustart" both come here.
 void Form1::Load() {
-    search_.StartSearch(timeOfDay_());
+    StartWith(startValues_());
+}
+
+void Form1::StartWith(std::uint64_t startValue) {
+    startValue_ = startValue;
+    search_.StartSearch(static_cast<double>(startValue));
     emit SearchStarted();
     ShowTarget();
     Darstellen();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QFrame;
@@ -39,12 +40,13 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Where each search's seed comes from: the time of day in seconds since
-    // midnight, unless a test replays chosen ones.
-    using TimeOfDaySource = std::function<double()>;
-    static double CurrentTimeOfDay();
+    // Where each new search's start value comes from: a whole number from the
+    // clock, unless a test replays chosen ones. The same start value gives the
+    // same target, and the same presses then give the same generations.
+    using StartValueSource = std::function<std::uint64_t()>;
+    static std::uint64_t StartValueFromClock();
 
-    explicit Form1(TimeOfDaySource timeOfDay = CurrentTimeOfDay, QWidget* parent = nullptr);
+    explicit Form1(StartValueSource startValues = StartValueFromClock, QWidget* parent = nullptr);
 
     const ColourSearch& Search() const { return search_; }
 
@@ -58,6 +60,12 @@ public:
     // NextGeneration REQUIRES: the search is not found.
     void Load();
     void NextGeneration();
+
+    // Starts a search with the given start value, or again with the current one:
+    // the same target, the parent back at mid-grey, generation 1.
+    void StartWith(std::uint64_t startValue);
+    void RestartSameColour() { StartWith(startValue_); }
+    std::uint64_t StartValue() const { return startValue_; }
 
     // The measure of the option selected now; the next breeding scores under it.
     ScoreMeasure SelectedMeasure() const;
@@ -84,7 +92,8 @@ private:
     void Darstellen();
     void ShowMember(int k);
 
-    TimeOfDaySource timeOfDay_;
+    StartValueSource startValues_;
+    std::uint64_t startValue_ = 0;
     ColourSearch search_;
     ScoreMeasure bredUnder_ = ScoreMeasure::SumOfDifferences;
     std::array<QWidget*, Form1Controls.size()> controls_{}; // in the order of Form1Controls

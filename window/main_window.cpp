@@ -11,9 +11,10 @@
 #include "window/generation_announcement.h"
 #include "window/help_dialogs.h"
 #include "window/history_window.h"
-#include "window/rule_note.h"
 #include "window/score_overlay.h"
 #include "window/search_history.h"
+#include "window/start_value_dialog.h"
+#include "window/status_line.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -26,8 +27,8 @@
 
 namespace farbsuche {
 
-MainWindow::MainWindow(Form1::TimeOfDaySource timeOfDay)
-    : form_(new Form1(std::move(timeOfDay))), overlay_(new ScoreOverlay(*form_)),
+MainWindow::MainWindow(Form1::StartValueSource startValues)
+    : form_(new Form1(std::move(startValues))), overlay_(new ScoreOverlay(*form_)),
       stepper_(new AutoStepper(*form_)), history_(new SearchHistory(*form_)),
       announcer_(new Announcer(form_)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
@@ -54,26 +55,35 @@ void MainWindow::CreateSearchMenu() {
         stepper_->SetRunning(false);
         form_->Load();
     });
+    menu->addAction(QStringLiteral("&Gleiche Farbe, neu beginnen"),
+                    QKeySequence(Qt::CTRL | Qt::Key_R), form_, [this] {
+                        stepper_->SetRunning(false);
+                        form_->RestartSameColour();
+                    });
+    menu->addAction(QStringLiteral("Start&wert…"), this, [this] { AskStartValue(); });
     menu->addSeparator();
     automatic_ = menu->addAction(QStringLiteral("&Automatisch weiter"));
     automatic_->setShortcut(Qt::Key_F5);
     automatic_->setCheckable(true);
     connect(automatic_, &QAction::toggled, stepper_, &AutoStepper::SetRunning);
+    connect(stepper_, &AutoStepper::RunningChanged, this, [this](bool running) {
+        if (running)
+            Status().Update();
+    });
     connect(stepper_, &AutoStepper::RunningChanged, automatic_, &QAction::setChecked);
 
     QMenu* pace = menu->addMenu(QStringLiteral("&Tempo"));
     auto* paces = new QActionGroup(pace);
-    const std::pair<const char*, int> choices[] = {
-        {"&Langsam (1 je Sekunde)", 1000},
-        {"&Normal (4 je Sekunde)", AutoStepper::NormalInterval},
-        {"&Schnell (10 je Sekunde)", 100},
-    };
-    for (const auto& [text, interval] : choices) {
-        QAction* choice =
-            pace->addAction(QString::fromUtf8(text), stepper_,
-                            [this, interval = interval] { stepper_->SetInterval(interval); });
+    for (const int perSecond : AutoStepper::Paces) {
+        const QString text = perSecond == 1
+                                 ? QStringLiteral("&1 Schritt je Sekunde")
+                                 : QStringLiteral("&%1 Schritte je Sekunde").arg(perSecond);
+        QAction* choice = pace->addAction(text, stepper_, [this, perSecond] {
+            stepper_->SetPace(perSecond);
+            Status().Update();
+        });
         choice->setCheckable(true);
-        choice->setChecked(interval == AutoStepper::NormalInterval);
+        choice->setChecked(perSecond == stepper_->Pace());
         paces->addAction(choice);
     }
     menu->addSeparator();
@@ -86,7 +96,11 @@ void MainWindow::CreateViewMenu() {
     scores->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     scores->setCheckable(true);
     connect(scores, &QAction::toggled, overlay_, &ScoreOverlay::SetShown);
-    connect(scores, &QAction::toggled, this, &MainWindow::ShowRuleNote);
+    connect(scores, &QAction::toggled, this, [this] { Status().Update(); });
+    QAction* statusLine = menu->addAction(QStringLiteral("&Statuszeile"));
+    statusLine->setCheckable(true);
+    connect(statusLine, &QAction::toggled, this,
+            [this](bool wanted) { Status().SetWanted(wanted); });
     menu->addSeparator();
     larger_ = menu->addAction(QStringLiteral("&Größer"), this, [this] {
         zoom_.Grow();
@@ -165,15 +179,21 @@ bool MainWindow::event(QEvent* event) {
     return handled;
 }
 
-// The status bar explains the shown scores, so it shows only with them; it is
-// made when first needed, which spares the first frame its work.
-void MainWindow::ShowRuleNote(bool shown) {
-    if (!ruleNote_) {
-        ruleNote_ = new RuleNote(*form_, *overlay_, *announcer_);
-        statusBar()->addWidget(ruleNote_, 1);
-        statusBar()->setSizeGripEnabled(false);
+void MainWindow::AskStartValue() {
+    stepper_->SetRunning(false);
+    StartValueDialog dialog(form_->StartValue(), this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Entered())
+        form_->StartWith(*dialog.Entered());
+}
+
+// The status line is made when first needed, which spares the first frame its
+// work; from then on it shows and hides itself.
+StatusLine& MainWindow::Status() {
+    if (!statusLine_) {
+        statusLine_ = new StatusLine(*form_, *overlay_, *stepper_, *announcer_, this);
+        setStatusBar(statusLine_);
     }
-    statusBar()->setVisible(shown);
+    return *statusLine_;
 }
 
 void MainWindow::ApplyZoom() {

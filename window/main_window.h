@@ -17,7 +17,7 @@ class Announcer;
 class AutoStepper;
 class CompareWindow;
 class HistoryWindow;
-class RuleNote;
+class StatusLine;
 class ScoreOverlay;
 class SearchHistory;
 
@@ -29,7 +29,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Form1::TimeOfDaySource timeOfDay = Form1::CurrentTimeOfDay);
+    explicit MainWindow(Form1::StartValueSource startValues = Form1::StartValueFromClock);
 
     Form1& Form() { return *form_; }
     ScoreOverlay& Overlay() { return *overlay_; }
@@ -42,6 +42,9 @@ public:
     CompareWindow& OpenComparison();
     int ZoomPercent() const { return zoom_.Percent(); }
 
+    // The line below the window, made when first asked for.
+    StatusLine& Status();
+
 protected:
     bool event(QEvent* event) override;
 
@@ -50,7 +53,7 @@ private:
     void CreateViewMenu();
     void CreateEvaluationMenu();
     void CreateHelpMenu();
-    void ShowRuleNote(bool shown);
+    void AskStartValue();
     void ApplyZoom();
     void OfferNextGeneration();
 
@@ -65,7 +68,7 @@ private:
     QAction* larger_ = nullptr;
     QAction* smaller_ = nullptr;
     QDialog* guide_ = nullptr;
-    RuleNote* ruleNote_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
 };

@@ -189,7 +189,7 @@ TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {
 }
 
 TEST(EvaluationEnd, QuittingDuringARunEndsCleanly) {
-    auto window = std::make_unique<MainWindow>(testing::ReplayedClock(100.5));
+    auto window = std::make_unique<MainWindow>(testing::ReplayedStartValues(100));
     CompareWindow& comparison = window->OpenComparison();
     comparison.SetSettings(1'000'000, 1000, 5);
     comparison.Start();

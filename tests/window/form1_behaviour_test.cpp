@@ -56,8 +56,8 @@ TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding)
     // whole run, must agree with the window after every press. The model keeps its
     // own scores, so a window that scores under the wrong measure selects another
     // parent sooner or later.
-    double lastSeed = 0;
-    Form1 form([&lastSeed, next = 52000.5]() mutable { return lastSeed = next++; });
+    std::uint64_t lastSeed = 0;
+    Form1 form([&lastSeed, next = std::uint64_t{52000}]() mutable { return lastSeed = next++; });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const std::pair<const char*, ScoreMeasure> options[] = {
@@ -67,7 +67,7 @@ TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding)
     };
     ScoreMeasure selected = ScoreMeasure::SumOfDifferences; // Option1 when the window opens
     ColourSearch model;
-    model.StartSearch(lastSeed);
+    model.StartSearch(static_cast<double>(lastSeed));
     model.Breed(selected);
     std::mt19937 choose(2024);
     for (int press = 0; press < 600; ++press) {
@@ -76,7 +76,7 @@ TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding)
         selected = measure;
         if (model.IsFound()) {
             Click(form, testing::RestartButton);
-            model.StartSearch(lastSeed);
+            model.StartSearch(static_cast<double>(lastSeed));
         } else {
             Click(form, testing::NextGenerationButton);
             model.SelectParent();

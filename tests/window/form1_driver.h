@@ -31,9 +31,9 @@ inline constexpr char SumOption[] = "Option1";
 inline constexpr char SquaresOption[] = "Option2";
 inline constexpr char ProductOption[] = "Option3";
 
-// A clock for Form1 that gives first, first + 1, … as the time of day of each
-// start, so that every run of a test sees the same searches.
-inline Form1::TimeOfDaySource ReplayedClock(double first) {
+// Start values for Form1: first, first + 1, … for its starts, so that every
+// run of a test sees the same searches.
+inline Form1::StartValueSource ReplayedStartValues(std::uint64_t first) {
     return [next = first]() mutable { return next++; };
 }
 
@@ -96,7 +96,7 @@ protected:
         RestartUntilSearching(form);
     }
 
-    Form1 form{ReplayedClock(30000.25)};
+    Form1 form{ReplayedStartValues(30000)};
 };
 
 } // namespace farbsuche::testing

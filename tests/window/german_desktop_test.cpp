@@ -134,10 +134,10 @@ TEST_F(GermanDesktop, ASwitchOfTheMeasureIsExplainedWhileTheScoresAreShown) {
 // The time of day before the first start whose target lies 62 or more from
 // mid-grey in every channel: under the product, no member of a search started
 // there scores below 100000 (each difference stays at least 47, and 47³ > 100000).
-double SeedBeforeAFarTarget() {
-    for (double seed = 0.5;; seed += 1) {
+std::uint64_t SeedBeforeAFarTarget() {
+    for (std::uint64_t seed = 0;; ++seed) {
         ColourSearch search;
-        search.StartSearch(seed + 1);
+        search.StartSearch(static_cast<double>(seed + 1));
         const RgbTriple t = search.Target();
         if (std::abs(t.Red - 128) >= 62 && std::abs(t.Green - 128) >= 62 &&
             std::abs(t.Blue - 128) >= 62)
@@ -146,7 +146,7 @@ double SeedBeforeAFarTarget() {
 }
 
 TEST(NoMemberCanWin, TheParentIsMarkedAsStayingAndTheNoteAndAnnouncementSaySo) {
-    MainWindow window(testing::ReplayedClock(SeedBeforeAFarTarget()));
+    MainWindow window(testing::ReplayedStartValues(SeedBeforeAFarTarget()));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

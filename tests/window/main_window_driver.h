@@ -24,7 +24,7 @@ protected:
     // Presses keys as a person would, with the window active.
     void Press(const QKeySequence& keys) { QTest::keySequence(&window, keys); }
 
-    MainWindow window{ReplayedClock(FirstSeed + 0.5)};
+    MainWindow window{ReplayedStartValues(FirstSeed)};
     Form1& form = window.Form();
 };
 

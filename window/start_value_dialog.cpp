@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/start_value_dialog.h"
+
+#include "experiment/experiment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include <string>
+
+namespace farbsuche {
+
+StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
+    : QDialog(parent), field_(new QLineEdit(QString::number(current), this)) {
+    setWindowTitle(QStringLiteral("Startwert – Farbsuche"));
+    const auto digits = std::to_string(experiment::MaxSeed).size();
+    field_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{1,%1}").arg(digits)), field_));
+    field_->selectAll();
+
+    auto* explanation = new QLabel(
+        QStringLiteral("Mit demselben Startwert bekommt jeder dieselbe Zielfarbe und, wenn alle "
+                       "gleich drücken, dieselben Generationen."),
+        this);
+    explanation->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QStringLiteral("Mit diesem Startwert &beginnen"));
+    QPushButton* copy =
+        buttons->addButton(QStringLiteral("&Kopieren"), QDialogButtonBox::ActionRole);
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(field_->text()); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(field_, &QLineEdit::textChanged, this, [this, buttons] {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(Entered().has_value());
+    });
+
+    auto* layout = new QFormLayout(this);
+    layout->addRow(explanation);
+    layout->addRow(QStringLiteral("&Startwert:"), field_);
+    layout->addRow(buttons);
+}
+
+std::optional<std::uint64_t> StartValueDialog::Entered() const {
+    bool valid = false;
+    const std::uint64_t value = field_->text().toULongLong(&valid);
+    return valid ? std::optional(value) : std::nullopt;
+}
+
+} // namespace farbsuche
