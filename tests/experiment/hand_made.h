@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <initializer_list>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,10 @@ inline std::vector<SearchOutcome> Joined(std::initializer_list<std::vector<Searc
 // The coordinates of every polyline of class cls as numbers, parsed without the locale.
 inline std::vector<std::vector<double>> Polylines(const std::string& svg, const std::string& cls) {
     std::vector<std::vector<double>> lines;
-    const std::regex polyline("class=\"" + cls + "\"[^>]* points=\"([^\"]*)\"");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), polyline), end; it != end; ++it) {
-        const std::string points = (*it)[1];
+    const std::string mark = "class=\"" + cls + "\"";
+    for (std::size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+        const std::size_t start = svg.find("points=\"", at) + 8;
+        const std::string points = svg.substr(start, svg.find('"', start) - start);
         std::vector<double> numbers;
         const char* p = points.data();
         const char* last = p + points.size();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -102,34 +102,51 @@ std::string OneMore(std::string digits) {
     return "1" + digits;
 }
 
+// The figures --help states for an option, in order: from its name up to the
+// next option.
+std::vector<std::string> StatedFigures(const std::string& usage, const std::string& option) {
+    const std::size_t start = usage.find("  " + option + " ");
+    const std::size_t end = usage.find("\n  --", start + 1);
+    std::vector<std::string> figures;
+    std::string figure;
+    for (char c : usage.substr(start, end - start) + " ") {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            figure += c;
+        } else if (!figure.empty()) {
+            figures.push_back(figure);
+            figure.clear();
+        }
+    }
+    return figures;
+}
+
 TEST(UsageText, StatesTheDefaultsAndTheEdgesThatTheParserEnforces) {
     struct Case {
         const char* option;
-        const char* statement; // what --help says of the option, its figures as groups
+        // What --help states, in its order: the default (if any), the smallest and
+        // the largest value allowed.
+        std::vector<std::string> stated;
         const char* smallestRefused;
         int Options::*setting; // the stated default is the parser's; none for the seed
     };
     const Case cases[] = {
-        {"--runs", R"(--runs N +Suchen je Maß \(Vorgabe (\d+), erlaubt (1) bis (\d+)\))", "0",
-         &Options::runs},
-        {"--max-generations",
-         R"(--max-generations N[^\n]*\n +\(Vorgabe (\d+), erlaubt (1) bis (\d+)\))", "0",
-         &Options::maxGenerations},
-        {"--seed", R"(--seed S[^\n]*\n +\(()(0) bis (\d+);)", "-1", nullptr},
+        {"--runs", {"1000", "1", "1000000"}, "0", &Options::runs},
+        {"--max-generations", {"1000", "1", "1000000"}, "0", &Options::maxGenerations},
+        {"--seed", {"0", "18446744073709551615"}, "-1", nullptr},
     };
     const std::string usage = UsageText();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
-        std::smatch stated;
-        ASSERT_TRUE(std::regex_search(usage, stated, std::regex(c.statement))) << usage;
+        const std::vector<std::string> stated = StatedFigures(usage, c.option);
+        ASSERT_EQ(stated, c.stated) << usage;
         const std::string option = c.option;
-        const std::string smallest = stated[2], largest = stated[3];
+        const std::string smallest = stated[stated.size() - 2], largest = stated.back();
         for (const std::string& accepted : {smallest, largest})
             EXPECT_FALSE(Parse({option, accepted}).error) << accepted << " is refused";
         for (const std::string& refused : {std::string(c.smallestRefused), OneMore(largest)})
             EXPECT_TRUE(Parse({option, refused}).error) << refused << " is accepted";
         if (c.setting) {
-            EXPECT_EQ(std::to_string(Parse({}).options.*c.setting), stated[1].str());
+            EXPECT_EQ(std::to_string(Parse({}).options.*c.setting), stated.front());
         }
     }
 }
