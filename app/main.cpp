@@ -2,19 +2,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/display_guard.h"
+#include "app/program_options.h"
 #include "window/application_setup.h"
+#include "window/form1.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view VersionText =
+    "farbsuche (Farbsuche) " FARBSUCHE_VERSION "\n"
+    "Copyright (C) 2026 Farbsuche contributors\n"
+    "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>.\n"
+    "Dies ist freie Software: Sie können sie ändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
+
+// Writes text to standard output; 0 when it got there, 1 when not.
+int Say(std::string_view text) {
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+    return written ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before Qt, so that --help and a bad value need no display.
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const farbsuche::ParsedProgramOptions parsed = farbsuche::ParseProgramOptions(arguments);
+    if (parsed.error) {
+        std::fprintf(stderr, "farbsuche: %s\n", parsed.error->c_str());
+        return 2;
+    }
+    if (parsed.options.help)
+        return Say(farbsuche::ProgramUsage());
+    if (parsed.options.version)
+        return Say(VersionText);
+
     auto guard = std::make_unique<farbsuche::DisplayGuard>();
     QApplication app(argc, argv);
     guard.reset();
     farbsuche::SetUpApplication(app);
     farbsuche::MainWindow window;
+    if (parsed.options.seed)
+        window.Form().StartWith(*parsed.options.seed);
     window.show();
     return app.exec();
 }

@@ -32,8 +32,11 @@ public:
     void SetRunning(bool running);
     bool IsRunning() const { return timer_.isActive(); }
 
-    void SetPace(int pressesPerSecond) { timer_.setInterval(1000 / pressesPerSecond); }
-    int Pace() const { return 1000 / timer_.interval(); }
+    void SetPace(int pressesPerSecond) {
+        pace_ = pressesPerSecond;
+        timer_.setInterval(1000 / pressesPerSecond);
+    }
+    int Pace() const { return pace_; }
     // Only for tests, which need not wait: the milliseconds between presses.
     void SetInterval(int milliseconds) { timer_.setInterval(milliseconds); }
 
@@ -51,6 +54,7 @@ private:
 
     Form1& form_;
     QTimer timer_;
+    int pace_ = StartPace;
 };
 
 // Why a search under the product can no longer move, in the window's words.

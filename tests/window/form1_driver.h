@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 // Lets GoogleTest print Qt strings in failure messages.
@@ -35,6 +36,20 @@ inline constexpr char ProductOption[] = "Option3";
 // run of a test sees the same searches.
 inline Form1::StartValueSource ReplayedStartValues(std::uint64_t first) {
     return [next = first]() mutable { return next++; };
+}
+
+// The first start value whose target lies 62 or more from mid-grey in every
+// channel: under the product, no member of a search started there scores below
+// 100000 (each difference stays at least 47, and 47³ > 100000).
+inline std::uint64_t StartValueOfAFarTarget() {
+    for (std::uint64_t value = 0;; ++value) {
+        ColourSearch search;
+        search.StartSearch(static_cast<double>(value));
+        const RgbTriple t = search.Target();
+        if (std::abs(t.Red - 128) >= 62 && std::abs(t.Green - 128) >= 62 &&
+            std::abs(t.Blue - 128) >= 62)
+            return value;
+    }
 }
 
 // Finds a control of the window by its object name.

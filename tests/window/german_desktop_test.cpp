@@ -131,22 +131,8 @@ TEST_F(GermanDesktop, ASwitchOfTheMeasureIsExplainedWhileTheScoresAreShown) {
     EXPECT_FALSE(status->isVisible());
 }
 
-// The time of day before the first start whose target lies 62 or more from
-// mid-grey in every channel: under the product, no member of a search started
-// there scores below 100000 (each difference stays at least 47, and 47³ > 100000).
-std::uint64_t SeedBeforeAFarTarget() {
-    for (std::uint64_t seed = 0;; ++seed) {
-        ColourSearch search;
-        search.StartSearch(static_cast<double>(seed + 1));
-        const RgbTriple t = search.Target();
-        if (std::abs(t.Red - 128) >= 62 && std::abs(t.Green - 128) >= 62 &&
-            std::abs(t.Blue - 128) >= 62)
-            return seed;
-    }
-}
-
 TEST(NoMemberCanWin, TheParentIsMarkedAsStayingAndTheNoteAndAnnouncementSaySo) {
-    MainWindow window(testing::ReplayedStartValues(SeedBeforeAFarTarget()));
+    MainWindow window;
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -154,7 +140,7 @@ TEST(NoMemberCanWin, TheParentIsMarkedAsStayingAndTheNoteAndAnnouncementSaySo) {
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
     ASSERT_TRUE(window.statusBar()->isVisible());
     Click(form, testing::ProductOption);
-    QTest::keySequence(&window, QKeySequence::New); // the far target, bred under the product
+    form.StartWith(testing::StartValueOfAFarTarget()); // bred under the product
     ASSERT_EQ(form.Search().Generation(), 1);
 
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {

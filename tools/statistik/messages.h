@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "experiment/quoted.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,7 @@ namespace farbsuche::statistik {
 inline constexpr int WriteFailed = 1;
 inline constexpr int BadInput = 2;
 
-// The user's text in German quotes for a message, cut short when it is long.
-std::string Quoted(std::string_view text);
+using experiment::Quoted;
 
 // Writes "farbsuche-statistik: message" to standard error and returns status.
 int Complain(std::string_view message, int status);

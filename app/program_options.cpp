@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/program_options.h"
+
+#include "experiment/experiment.h"
+#include "experiment/quoted.h"
+
+#include <charconv>
+
+namespace farbsuche {
+
+namespace {
+
+std::optional<std::string> ReadSeed(std::string_view text, ProgramOptions& options) {
+    std::uint64_t value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || status != std::errc{} || end != text.data() + text.size()) {
+        return "--seed: " + experiment::Quoted(text) + " ist keine ganze Zahl (erlaubt: 0 bis " +
+               std::to_string(experiment::MaxSeed) + ")";
+    }
+    options.seed = value;
+    return std::nullopt;
+}
+
+} // namespace
+
+ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> arguments) {
+    ParsedProgramOptions parsed;
+    for (std::size_t i = 0; i < arguments.size() && !parsed.error; ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            parsed.options.help = true;
+            return parsed;
+        }
+        if (argument == "--version") {
+            parsed.options.version = true;
+        } else if (argument.starts_with("--seed=")) {
+            parsed.error = ReadSeed(argument.substr(7), parsed.options);
+        } else if (argument == "--seed") {
+            if (i + 1 == arguments.size())
+                parsed.error = "--seed: der Wert fehlt (siehe --help)";
+            else
+                parsed.error = ReadSeed(arguments[++i], parsed.options);
+        } else if (argument.starts_with("--")) {
+            parsed.error = "unbekannte Option " +
+                           experiment::Quoted(argument.substr(0, argument.find('='))) +
+                           " (siehe --help)";
+        }
+        // Anything else is Qt's (-platform xcb, -reverse …) and goes on to it.
+    }
+    return parsed;
+}
+
+std::string ProgramUsage() {
+    return "Aufruf: farbsuche [--seed S]\n"
+           "\n"
+           "Farbsuche zeigt in einem Fenster die Suche nach einer Farbe durch Mutation\n"
+           "und Auslese.\n"
+           "\n"
+           "Optionen:\n"
+           "  --seed S     die erste Suche mit diesem Startwert beginnen (0 bis " +
+           std::to_string(experiment::MaxSeed) +
+           ");\n"
+           "               derselbe Startwert gibt dieselbe Zielfarbe\n"
+           "  --help       diese Hilfe zeigen\n"
+           "  --version    die Version zeigen\n"
+           "\n"
+           "Exit-Status: 0 bei Erfolg, 1 ohne grafische Oberfläche, 2 bei falschen Argumenten.\n";
+}
+
+} // namespace farbsuche

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a class shares: a start value that gives everyone the same search, the
+// same colour again, and automatic stepping that sees a stuck search.
+#include "tests/window/form1_driver.h"
+#include "tests/window/main_window_driver.h"
+#include "window/announcer.h"
+#include "window/auto_stepper.h"
+#include "window/colour_display.h"
+#include "window/status_line.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace farbsuche {
+namespace {
+
+using testing::Click;
+
+// Everything the designed window shows: colours of the panels and the window,
+// and the texts of the value labels.
+QStringList Shown(const Form1& form) {
+    QStringList shown;
+    for (int k = 0; k < ColourSearch::MemberCount; ++k)
+        shown << testing::Background(testing::Panel(form, k)).name();
+    shown << testing::Background(&form).name();
+    for (const char* label : {"Label3", "Label4", "Label7"})
+        shown << testing::Find<QLabel>(form, QString::fromLatin1(label))->text();
+    return shown;
+}
+
+TEST(StartValue, TwoWindowsWithTheSameOneShowTheSameAtEveryStep) {
+    // Neustart takes the next value from the source, the same in both.
+    MainWindow first(testing::ReplayedStartValues(1)), second(testing::ReplayedStartValues(1));
+    for (MainWindow* window : {&first, &second}) {
+        window->show();
+        window->Form().StartWith(4711);
+    }
+    ASSERT_EQ(Shown(first.Form()), Shown(second.Form()));
+    ASSERT_NE(Shown(first.Form()), Shown(MainWindow(testing::ReplayedStartValues(4712)).Form()))
+        << "another start value, another search";
+    const char* presses[] = {testing::NextGenerationButton,
+                             testing::NextGenerationButton,
+                             testing::SquaresOption,
+                             testing::ProductOption,
+                             testing::SumOption,
+                             testing::RestartButton};
+    std::mt19937 chance(4711);
+    for (int step = 0; step < 300; ++step) {
+        const char* press = presses[chance() % std::size(presses)];
+        for (MainWindow* window : {&first, &second}) {
+            Form1& form = window->Form();
+            // Neustart only while found, Nächste Generation only while searching.
+            const bool found = form.Search().IsFound();
+            if (press == testing::RestartButton && !found)
+                window->Form().RestartSameColour();
+            else if (press == testing::NextGenerationButton && found)
+                Click(form, testing::RestartButton);
+            else
+                Click(form, press);
+        }
+        ASSERT_EQ(Shown(first.Form()), Shown(second.Form())) << "step " << step;
+        ASSERT_EQ(first.Form().StartValue(), second.Form().StartValue()) << "step " << step;
+    }
+}
+
+class Lesson : public testing::ShownMainWindow<5100> {};
+
+TEST_F(Lesson, TheSameColourAgainKeepsTargetAndStartValueAndStartsFromGrey) {
+    form.StartWith(4711);
+    const RgbTriple target = form.Search().Target();
+    for (int press = 0; press < 3 && !form.Search().IsFound(); ++press)
+        Click(form, testing::NextGenerationButton);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(form.Search().Target(), target);
+    EXPECT_EQ(form.StartValue(), 4711u);
+    EXPECT_EQ(form.Search().Generation(), 1);
+    EXPECT_EQ(form.Search().Member(0), (RgbTriple{128, 128, 128}));
+    EXPECT_EQ(window.Status().StartValueText(), QStringLiteral("Startwert 4711"));
+    Press(QKeySequence::New);
+    EXPECT_EQ(form.StartValue(), 5101u) << "a new colour takes the next value from the source";
+}
+
+TEST_F(Lesson, SteppingStopsByItselfWhenTheProductCanNoLongerMove) {
+    Click(form, testing::ProductOption);
+    form.StartWith(testing::StartValueOfAFarTarget());
+    window.Stepper().SetInterval(1);
+    Press(Qt::Key_F5);
+    ASSERT_TRUE(window.Stepper().IsRunning());
+    EXPECT_TRUE(window.Status().Message().startsWith(
+        QStringLiteral("Automatisch weiter, 2 Schritte je Sekunde.")))
+        << window.Status().Message().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Stepper().IsRunning(), 5000);
+    EXPECT_EQ(form.Search().Generation(), 2) << "it stops after the first press";
+    const QString stuck = QStringLiteral(
+        "Die Suche kommt nicht mehr voran: Die Mittelfarbe liegt in jedem Kanal 62 oder mehr vom "
+        "Hintergrund entfernt. Jede Farbe hat eine Bewertung von 100.000 oder mehr, und keine "
+        "kann gewinnen.");
+    EXPECT_EQ(window.Status().Message(), stuck);
+    EXPECT_EQ(window.Announcements().Message(), stuck);
+    EXPECT_TRUE(window.Status().isVisible());
+    Click(form, testing::SumOption);
+    Click(form, testing::NextGenerationButton);
+    EXPECT_EQ(window.Status().Message(), QString()) << "the next generation clears it";
+}
+
+TEST(StuckReason, SaysWhyInTheWindowsWords) {
+    const RgbTriple target{100, 120, 140};
+    EXPECT_EQ(StuckReason({100, 0, 256}, target),
+              QStringLiteral("Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund "
+                             "überein. Ihr Produkt ist 0, und kein Nachkomme kann weniger haben."));
+    EXPECT_TRUE(
+        StuckReason({38, 182, 78}, target)
+            .startsWith(QStringLiteral("Die Mittelfarbe liegt in jedem Kanal 62 oder mehr")));
+}
+
+} // namespace
+} // namespace farbsuche
