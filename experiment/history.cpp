@@ -32,7 +32,13 @@ Axes AxesFor(std::span<const HistoryPoint> history) {
     return {NiceCeiling(last), NiceCeiling(largest)};
 }
 
-std::string AxesAndLabels(const Axes& axes) {
+std::string TargetText(HistoryTarget target) {
+    const RgbTriple c = target.colour;
+    return "Zielfarbe " + std::to_string(c.Red) + " / " + std::to_string(c.Green) + " / " +
+           std::to_string(c.Blue) + ", Startwert " + std::to_string(target.startValue);
+}
+
+std::string AxesAndLabels(const Axes& axes, HistoryTarget target) {
     std::string svg = "<g class=\"achsen\" stroke=\"#888\" stroke-width=\"1\">\n";
     svg += Line(Left, Bottom, Right, Bottom) + Line(Left, Top, Left, Bottom);
     svg += "</g>\n<g class=\"schwelle\" stroke=\"#444\" stroke-width=\"1\" "
@@ -51,29 +57,42 @@ std::string AxesAndLabels(const Axes& axes) {
                 "gefunden unter " + std::to_string(ColourSearch::FoundBelow));
     svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation");
     svg += VerticalLabel("Abstand der Mittelfarbe von der Zielfarbe");
-    svg += Text(Width / 2, 28, "middle", "Verlauf der Suche");
+    svg += Text(Width / 2, 28, "middle", "Verlauf der Suche, " + TargetText(target));
     return svg + "</g>\n";
 }
 
-// One polyline per stretch of generations bred under the same measure; each
-// stretch starts at the last point of the one before, so the curve is unbroken.
+// One polyline per stretch of generations of one run bred under the same
+// measure; a stretch starts at the last point of the one before in its run, so
+// each run's curve is unbroken. Several runs are labelled at their ends.
 std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
+    const bool severalRuns = !history.empty() && history.back().run > history.front().run;
     std::string svg;
+    std::string runMeasures;
     std::size_t start = 0;
     while (start < history.size()) {
+        const HistoryPoint& first = history[start];
         std::size_t end = start + 1;
-        while (end < history.size() && history[end].measure == history[start].measure)
+        while (end < history.size() && history[end].measure == first.measure &&
+               history[end].run == first.run)
             ++end;
-        const std::size_t from = start == 0 ? 0 : start - 1;
+        const bool continuesRun = start > 0 && history[start - 1].run == first.run;
         std::string points;
-        for (std::size_t i = from; i < end; ++i) {
+        for (std::size_t i = continuesRun ? start - 1 : start; i < end; ++i) {
             points += (points.empty() ? "" : " ") + Number(axes.X(history[i].generation)) + "," +
                       Number(axes.Y(history[i].distance));
         }
-        const ScoreMeasure measure = history[start].measure;
-        svg += "<polyline class=\"abschnitt\" data-messung=\"" + std::string(MeasureName(measure)) +
-               "\" fill=\"none\" stroke=\"" + std::string(ColourOf(measure)) +
+        svg += "<polyline class=\"abschnitt\" data-lauf=\"" + std::to_string(first.run) +
+               "\" data-messung=\"" + std::string(MeasureName(first.measure)) +
+               "\" fill=\"none\" stroke=\"" + std::string(ColourOf(first.measure)) +
                "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
+        runMeasures += (continuesRun ? " → " : "") + std::string(MeasureCaption(first.measure));
+        const HistoryPoint& last = history[end - 1];
+        if (severalRuns && (end == history.size() || history[end].run != first.run)) {
+            svg += Text(axes.X(last.generation) + 4, axes.Y(last.distance) - 4, "start",
+                        "Lauf " + std::to_string(first.run) + ": " + runMeasures);
+        }
+        if (end == history.size() || history[end].run != first.run)
+            runMeasures.clear();
         start = end;
     }
     return svg;
@@ -81,23 +100,31 @@ std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
 
 } // namespace
 
-std::string FormatHistoryCsv(std::span<const HistoryPoint> history) {
-    std::string csv = "generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand\n";
+std::string FormatHistoryCsv(std::span<const HistoryPoint> history, HistoryTarget target) {
+    std::string csv = "lauf,generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand,"
+                      "ziel_rot,ziel_gruen,ziel_blau,startwert\n";
+    const std::string targetColumns =
+        std::to_string(target.colour.Red) + "," + std::to_string(target.colour.Green) + "," +
+        std::to_string(target.colour.Blue) + "," + std::to_string(target.startValue) + "\n";
     for (const HistoryPoint& p : history) {
-        csv += std::to_string(p.generation) + "," + std::string(MeasureName(p.measure)) + "," +
-               std::to_string(p.parent.Red) + "," + std::to_string(p.parent.Green) + "," +
-               std::to_string(p.parent.Blue) + "," + std::to_string(p.distance) + "\n";
+        csv += std::to_string(p.run) + "," + std::to_string(p.generation) + "," +
+               std::string(MeasureName(p.measure)) + "," + std::to_string(p.parent.Red) + "," +
+               std::to_string(p.parent.Green) + "," + std::to_string(p.parent.Blue) + "," +
+               std::to_string(p.distance) + "," + targetColumns;
     }
     return csv;
 }
 
-std::string PlotHistory(std::span<const HistoryPoint> history) {
+std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget target) {
     const Axes axes = AxesFor(history);
     std::string legend = "<g class=\"legende\" font-family=\"sans-serif\" font-size=\"13\">\n";
     for (std::size_t i = 0; i < AllMeasures.size(); ++i)
         legend += LegendEntry(static_cast<int>(i), AllMeasures[i], {});
-    return Document("Farbsuche: Verlauf der Suche",
-                    AxesAndLabels(axes) + Stretches(axes, history) + legend + "</g>\n");
+    const std::string labels =
+        "<g class=\"laeufe\" font-family=\"sans-serif\" font-size=\"12\">\n" +
+        Stretches(axes, history) + "</g>\n";
+    return Document("Farbsuche: Verlauf der Suche, " + TargetText(target),
+                    AxesAndLabels(axes, target) + labels + legend + "</g>\n");
 }
 
 } // namespace farbsuche::experiment

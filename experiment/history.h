@@ -6,6 +6,7 @@
 #include "search/rgb_triple.h"
 #include "search/score_measure.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -13,23 +14,32 @@ namespace farbsuche::experiment {
 
 // One generation of a search as it went: its count, the measure it was bred
 // under, the parent it was bred from and that parent's summed difference from
-// the target.
+// the target, and which run on this target it belongs to (1 for the first).
 struct HistoryPoint {
     int generation;
     ScoreMeasure measure;
     RgbTriple parent;
     int distance;
+    int run = 1;
 
     friend bool operator==(const HistoryPoint&, const HistoryPoint&) = default;
 };
 
-// One line per generation after a header: generation, measure name, the parent's
-// red, green and blue, and its distance.
-std::string FormatHistoryCsv(std::span<const HistoryPoint> history);
+// The target all runs of a history searched for, and its start value.
+struct HistoryTarget {
+    RgbTriple colour;
+    std::uint64_t startValue;
+};
 
-// The parent's distance by generation as an SVG document: each stretch drawn in
-// the colour of the measure in force then, a dashed line at the found threshold
-// (ColourSearch::FoundBelow), and a legend with the three captions.
-std::string PlotHistory(std::span<const HistoryPoint> history);
+// One line per generation after a header: run, generation, measure name, the
+// parent's red, green and blue, its distance, and the target and start value.
+std::string FormatHistoryCsv(std::span<const HistoryPoint> history, HistoryTarget target);
+
+// The parent's distance by generation as an SVG document, the target and start
+// value in its title: each stretch drawn in the colour of the measure in force
+// then, each run a line of its own, labelled when there are several, a dashed
+// line at the found threshold (ColourSearch::FoundBelow), and a legend with the
+// three captions.
+std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget target);
 
 } // namespace farbsuche::experiment

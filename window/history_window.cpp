@@ -62,7 +62,7 @@ HistoryWindow::HistoryWindow(const SearchHistory& history, QWidget* parent)
 }
 
 QByteArray HistoryWindow::Chart() const {
-    return QByteArray::fromStdString(experiment::PlotHistory(history_.Points()));
+    return QByteArray::fromStdString(experiment::PlotHistory(history_.Points(), history_.Target()));
 }
 
 void HistoryWindow::Redraw() {
@@ -77,7 +77,8 @@ void HistoryWindow::Redraw() {
 
 bool HistoryWindow::SaveTo(const QString& path) {
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        return SaveReport(this, path, experiment::FormatHistoryCsv(history_.Points()));
+        return SaveReport(this, path,
+                          experiment::FormatHistoryCsv(history_.Points(), history_.Target()));
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return SaveReport(this, path, PngOf(Chart()));
     return SaveReport(this, path, Chart().toStdString());

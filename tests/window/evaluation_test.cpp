@@ -105,8 +105,9 @@ TEST_F(Evaluation, SavingTheHistoryWritesCsvSvgAndPngOrTellsWhyNot) {
     const auto csv = folder.Path() / "verlauf.csv";
     ASSERT_TRUE(history.SaveTo(QString::fromStdString(csv.string())));
     const std::string text = testing::ReadFile(csv);
-    EXPECT_TRUE(text.starts_with("generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand\n"
-                                 "1,summe,128,128,128,"))
+    EXPECT_TRUE(text.starts_with("lauf,generation,messung,eltern_rot,eltern_gruen,eltern_blau,"
+                                 "abstand,ziel_rot,ziel_gruen,ziel_blau,startwert\n"
+                                 "1,1,summe,128,128,128,"))
         << text;
     ASSERT_TRUE(history.SaveTo(QString::fromStdString((folder.Path() / "verlauf.svg").string())));
     EXPECT_TRUE(testing::ReadFile(folder.Path() / "verlauf.svg").starts_with("<?xml"));

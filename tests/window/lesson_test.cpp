@@ -8,6 +8,7 @@
 #include "window/announcer.h"
 #include "window/auto_stepper.h"
 #include "window/colour_display.h"
+#include "window/search_history.h"
 #include "window/status_line.h"
 
 #include <QAction>
@@ -76,14 +77,23 @@ TEST_F(Lesson, TheSameColourAgainKeepsTargetAndStartValueAndStartsFromGrey) {
     const RgbTriple target = form.Search().Target();
     for (int press = 0; press < 3 && !form.Search().IsFound(); ++press)
         Click(form, testing::NextGenerationButton);
+    const std::size_t firstRun = window.History().Points().size();
     Press(QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(form.Search().Target(), target);
+    // Verlauf keeps the first run and begins a second on the same colour.
+    const auto& points = window.History().Points();
+    ASSERT_EQ(points.size(), firstRun + 1);
+    EXPECT_EQ(points.front().run, 1);
+    EXPECT_EQ(points.back().run, 2);
+    EXPECT_EQ(points.back().generation, 1);
     EXPECT_EQ(form.StartValue(), 4711u);
     EXPECT_EQ(form.Search().Generation(), 1);
     EXPECT_EQ(form.Search().Member(0), (RgbTriple{128, 128, 128}));
     EXPECT_EQ(window.Status().StartValueText(), QStringLiteral("Startwert 4711"));
     Press(QKeySequence::New);
     EXPECT_EQ(form.StartValue(), 5101u) << "a new colour takes the next value from the source";
+    ASSERT_EQ(window.History().Points().size(), 1u) << "a new colour, a new history";
+    EXPECT_EQ(window.History().Points().front().run, 1);
 }
 
 TEST_F(Lesson, SteppingStopsByItselfWhenTheProductCanNoLongerMove) {
