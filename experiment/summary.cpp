@@ -72,9 +72,12 @@ std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
 }
 
 std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations) {
-    const std::size_t widths[] = {19, 8, 9, 9, 9, 8, 6, 16};
-    const std::string headings[] = {"Maß",    "Suchen", "gefunden", "Anteil",
-                                    "Mittel", "Median", "90 %",     "nicht gefunden"};
+    // The share found leads; the generation figures, marked ¹, count found
+    // searches only, as the line below the table says.
+    // Wide enough for the largest figures: 1.000.000 searches, a cap of 1.000.000.
+    const std::size_t widths[] = {19, 16, 11, 11, 11, 11, 11};
+    const std::string headings[] = {"Maß",     "Anteil gefunden", "Suchen", "gefunden",
+                                    "Mittel¹", "Median¹",         "90 %¹"};
     std::string table;
     for (std::size_t i = 0; i < std::size(headings); ++i)
         table += Padded(headings[i], widths[i], i > 0);
@@ -84,13 +87,12 @@ std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenera
         const bool anyFound = s.found > 0;
         const std::string cells[] = {
             std::string(MeasureCaption(s.measure)),
-            std::to_string(s.runs),
-            std::to_string(s.found),
             Percent(s.FoundShare()),
+            GermanWhole(s.runs),
+            GermanWhole(s.found),
             anyFound ? GermanDecimal(s.meanGenerations, 1) : "–",
             anyFound ? GermanDecimal(s.medianGenerations, 1) : "–",
-            anyFound ? std::to_string(s.percentile90Generations) : "–",
-            Percent(1.0 - s.FoundShare()),
+            anyFound ? GermanWhole(s.percentile90Generations) : "–",
         };
         for (std::size_t i = 0; i < std::size(cells); ++i)
             table += Padded(cells[i], widths[i], i > 0);
@@ -98,8 +100,8 @@ std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenera
             table += "   ← schlechteste";
         table += "\n";
     }
-    table += "Generationen bis gefunden (nur gefundene Suchen), höchstens " +
-             std::to_string(maxGenerations) + " je Suche.\n";
+    table += "¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens " +
+             GermanWhole(maxGenerations) + " je Suche.\n";
     return table;
 }
 

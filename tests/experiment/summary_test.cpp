@@ -96,19 +96,21 @@ TEST(FormatTable, GermanFiguresAndTheMarkOnTheWorst) {
     const auto outcomes = Joined({Runs(Sum, {8, 2, 6, 4}), Runs(Product, {0, 0, 0, 3})});
     const std::string table = FormatTable(Summarise(order, outcomes), 1000);
     const std::string expected =
-        "Maß                  Suchen gefunden   Anteil   Mittel  Median  90 %  nicht gefunden\n"
-        "Min: dr * dg * db         4        1   25,0 %      3,0     3,0     3          75,0 %"
-        "   ← schlechteste\n"
-        "Min: dr+dg+db             4        4  100,0 %      5,0     5,0     8           0,0 %\n"
-        "Generationen bis gefunden (nur gefundene Suchen), höchstens 1000 je Suche.\n";
+        "Maß                 Anteil gefunden     Suchen   gefunden    Mittel¹    Median¹      90 "
+        "%¹\n"
+        "Min: dr * dg * db            25,0 %          4          1        3,0        3,0"
+        "          3   ← schlechteste\n"
+        "Min: dr+dg+db               100,0 %          4          4        5,0        5,0"
+        "          8\n"
+        "¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens 1000 je Suche.\n";
     EXPECT_EQ(table, expected);
 }
 
 TEST(FormatTable, ADashWhereNothingWasFound) {
     const ScoreMeasure order[] = {Product};
     const std::string table = FormatTable(Summarise(order, Runs(Product, {0, 0})), 50);
-    EXPECT_NE(table.find("Min: dr * dg * db         2        0    0,0 %        –       –     –"
-                         "         100,0 %\n"),
+    EXPECT_NE(table.find("Min: dr * dg * db             0,0 %          2          0          –"
+                         "          –          –\n"),
               std::string::npos)
         << table;
     EXPECT_EQ(table.find("schlechteste"), std::string::npos) << "one measure has nothing to beat";
@@ -121,8 +123,10 @@ TEST_F(UnderGermanLocale, TheTableKeepsItsHandWrittenForm) {
     };
     const ScoreMeasure measures[] = {Squares};
     const std::string table = FormatTable(Summarise(measures, outcomes), 1000);
-    EXPECT_NE(table.find("Min: dr²+dg²+db²          2        2  100,0 %     14,5    14,5    17"),
-              std::string::npos)
+    EXPECT_NE(
+        table.find("Min: dr²+dg²+db²            100,0 %          2          2       14,5       14,5"
+                   "         17"),
+        std::string::npos)
         << table;
 }
 

@@ -105,12 +105,13 @@ TEST(StatistikProgram, TableAndCsvAgreeWithSearchesRunIndependently) {
     for (auto& [measure, e] : expected) {
         SCOPED_TRACE(MeasureCaption(measure));
         const std::vector<std::string> row = RowOf(result.out, measure);
-        ASSERT_GE(row.size(), 9u);
+        // Share found, "%", searches, found, mean, median, 90 %.
+        ASSERT_GE(row.size(), 7u);
         std::sort(e.foundAt.begin(), e.foundAt.end());
         const auto found = static_cast<int>(e.foundAt.size());
-        EXPECT_EQ(row[0], std::to_string(runs));
-        EXPECT_EQ(row[1], std::to_string(found));
-        EXPECT_EQ(row[2], German(100.0 * found / runs));
+        EXPECT_EQ(row[0], German(100.0 * found / runs));
+        EXPECT_EQ(row[2], std::to_string(runs));
+        EXPECT_EQ(row[3], std::to_string(found));
         if (found > 0) {
             double sum = 0;
             for (int g : e.foundAt)
@@ -126,7 +127,6 @@ TEST(StatistikProgram, TableAndCsvAgreeWithSearchesRunIndependently) {
                 ++rank;
             EXPECT_EQ(row[6], std::to_string(e.foundAt[rank - 1]));
         }
-        EXPECT_EQ(row[7], German(100.0 - 100.0 * found / runs));
     }
 }
 

@@ -53,7 +53,9 @@ TEST(StatistikStress, RunsAtTheirLimitComplete) {
     const ProgramResult result = Statistik(
         {"--runs", "1000000", "--max-generations", "1", "--measure", "summe", "--seed", "1"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("1000000"), std::string::npos) << result.out;
+    // Every figure keeps a space before it, however wide it grows.
+    EXPECT_NE(result.out.find("      0,1 %  1.000.000       1082"), std::string::npos)
+        << result.out;
 }
 
 TEST(StatistikStress, FoldersThatCannotTakeTheFileAreRefusedBeforeTheRun) {
