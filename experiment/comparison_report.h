@@ -24,6 +24,14 @@ struct ComparisonReport {
 // REQUIRES: experiment names at least one measure.
 ComparisonReport BuildReport(const Experiment& experiment, std::span<const SearchOutcome> outcomes);
 
+// The settings in words, as the plot shows them under it: "1000 Suchen je Maß,
+// höchstens 1000 Generationen je Suche, Startwert 7".
+std::string SettingsLine(const Experiment& experiment);
+
+// The summary as CSV, one row per measure, worst first, with the settings in
+// every row; shares and generation figures with a point.
+std::string FormatSummaryCsv(const ComparisonReport& report, const Experiment& experiment);
+
 // How many threads an experiment runs on when nothing else is said: one per core.
 int DefaultThreads();
 

@@ -76,7 +76,8 @@ std::string FoundLine(const Axes& axes, const FoundGenerations& found, ScoreMeas
 } // namespace
 
 std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
-                           std::span<const SearchOutcome> outcomes, int maxGenerations) {
+                           std::span<const SearchOutcome> outcomes, int maxGenerations,
+                           std::string_view note) {
     int lastFound = 10;
     for (const SearchOutcome& o : outcomes) {
         if (o.found)
@@ -92,6 +93,9 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
         svg += FoundLine(axes, found, measures[i], ColourOf(measures[i]));
         legend += LegendEntry(static_cast<int>(i), measures[i],
                               GermanDecimal(100 * ShareFound(found), 1) + " % gefunden");
+    }
+    if (!note.empty()) {
+        legend += Text(Width / 2, Height - 4, "middle", note);
     }
     return Document("Farbsuche: gefundene Farben je Generation", svg + legend + "</g>\n");
 }

@@ -8,6 +8,7 @@
 #include "window/announcer.h"
 #include "window/comparison_run.h"
 #include "window/measure_caption.h"
+#include "window/print_chart.h"
 #include "window/save_report.h"
 
 #include <QCloseEvent>
@@ -44,12 +45,13 @@ CompareWindow::CompareWindow(QWidget* parent)
       runs_(SettingBox(experiment::DefaultRuns, experiment::MaxRuns, this)),
       maxGenerations_(
           SettingBox(experiment::DefaultMaxGenerations, experiment::MaxGenerationCap, this)),
-      seed_(new QLineEdit(QString::number(experiment::SeedFromClock()), this)),
+      // A start value a teacher can read out: six digits at most.
+      seed_(new QLineEdit(QString::number(experiment::SeedFromClock() % 1'000'000), this)),
       start_(new QPushButton(QStringLiteral("&Starten"), this)),
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
-      progress_(new QProgressBar(this)), status_(new QLabel(this)),
-      table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
+      print_(new QPushButton(QStringLiteral("&Drucken…"), this)), progress_(new QProgressBar(this)),
+      status_(new QLabel(this)), table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
       announcer_(new Announcer(this)), run_(new ComparisonRun(this)) {
     setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
     // Digits only, no more than the largest seed of farbsuche-statistik has.
@@ -61,7 +63,7 @@ CompareWindow::CompareWindow(QWidget* parent)
     settings->addRow(QStringLiteral("&Höchstzahl der Generationen je Suche:"), maxGenerations_);
     settings->addRow(QStringLiteral("Start&wert:"), seed_);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {start_, cancel_, save_})
+    for (QPushButton* button : {start_, cancel_, save_, print_})
         buttons->addWidget(button);
     buttons->addStretch();
 
@@ -86,17 +88,28 @@ CompareWindow::CompareWindow(QWidget* parent)
     connect(start_, &QPushButton::clicked, this, &CompareWindow::Start);
     connect(cancel_, &QPushButton::clicked, this, &CompareWindow::Cancel);
     connect(save_, &QPushButton::clicked, this, [this] {
-        const QString path =
-            AskWhereToSave(this, QStringLiteral("Vergleich speichern"),
-                           {QStringLiteral("CSV (*.csv)"), QStringLiteral("SVG (*.svg)")});
-        if (!path.isEmpty())
-            SaveTo(path);
+        const SaveChoice choice = AskWhereToSave(
+            this, QStringLiteral("Vergleich speichern"),
+            {QStringLiteral("Zusammenfassung je Maß, CSV (*.csv)"),
+             QStringLiteral("Grafik, SVG (*.svg)"), QStringLiteral("Grafik, PNG (*.png)"),
+             QStringLiteral("Jede Suche einzeln, CSV (*.csv)")});
+        if (!choice.path.isEmpty())
+            SaveTo(choice.path, static_cast<CompareFile>(choice.filter));
     });
-    connect(run_, &ComparisonRun::Progressed, this,
-            [this] { progress_->setValue(static_cast<int>(run_->Done())); });
+    print_->setShortcut(QKeySequence::Print);
+    connect(print_, &QPushButton::clicked, this, [this] {
+        PrintWithDialog(this, QStringLiteral("Maße vergleichen"), PrintedLines(),
+                        result_.report.plot);
+    });
+    connect(run_, &ComparisonRun::Progressed, this, &CompareWindow::ShowProgress);
     connect(run_, &ComparisonRun::Finished, this, &CompareWindow::ShowResult);
     SetRunningLook(false);
-    save_->setEnabled(false);
+    ShowResultReady(false);
+    status_->setWordWrap(true);
+    Tell(QStringLiteral("Hier macht jedes Maß viele Suchen, jede wie im Fenster: bei Mittelgrau "
+                        "beginnen und „Nächste Generation“ drücken, bis die Farbe gefunden ist "
+                        "oder die Höchstzahl erreicht ist. Danach zeigen Tabelle und Grafik, wie "
+                        "oft und wie schnell jedes Maß die Farbe findet."));
     resize(860, 760);
 }
 
@@ -116,10 +129,17 @@ void CompareWindow::Start() {
                  .arg(QString::fromStdString(experiment::GermanWhole(experiment::MaxSeed))));
         return;
     }
+    // The old result goes at once: nothing on screen belongs to other settings.
+    result_ = {};
+    table_->clear();
+    plot_->load(QByteArray());
+    ShowResultReady(false);
     run_->Start(
         {{AllMeasures.begin(), AllMeasures.end()}, runs_->value(), maxGenerations_->value(), seed});
     progress_->setRange(0, static_cast<int>(run_->Total()));
     progress_->setValue(0);
+    progress_->setFormat(QStringLiteral("%p %"));
+    sinceStart_.start();
     Tell(QStringLiteral("Die Suchen laufen …"));
     SetRunningLook(true);
 }
@@ -150,7 +170,7 @@ void CompareWindow::ShowResult(const ComparisonResult& result) {
     Tell(QStringLiteral("Fertig mit Startwert %1. Am schlechtesten schneidet %2 ab.")
              .arg(result_.experiment.seed)
              .arg(MeasureCaptionText(result_.report.worst)));
-    save_->setEnabled(true);
+    ShowResultReady(true);
     emit Finished();
 }
 
@@ -167,14 +187,54 @@ void CompareWindow::Tell(const QString& status) {
     announcer_->Say(status);
 }
 
+QString CompareWindow::Status() const {
+    return status_->text();
+}
+
 QString CompareWindow::Table() const {
     return table_->toPlainText();
 }
 
-bool CompareWindow::SaveTo(const QString& path) {
-    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+bool CompareWindow::SaveTo(const QString& path, CompareFile what) {
+    switch (what) {
+    case CompareFile::Summary:
+        return SaveReport(this, path,
+                          experiment::FormatSummaryCsv(result_.report, result_.experiment));
+    case CompareFile::PlotSvg:
+        return SaveReport(this, path, result_.report.plot);
+    case CompareFile::PlotPng:
+        return SaveReport(this, path, PngOfSvg(result_.report.plot));
+    case CompareFile::Searches:
         return SaveReport(this, path, experiment::FormatCsv(result_.outcomes));
-    return SaveReport(this, path, result_.report.plot);
+    }
+    return false;
+}
+
+bool CompareWindow::PrintTo(QPrinter& printer) const {
+    return PrintChart(printer, QStringLiteral("Maße vergleichen"), PrintedLines(),
+                      result_.report.plot);
+}
+
+QStringList CompareWindow::PrintedLines() const {
+    return {QString::fromStdString(experiment::SettingsLine(result_.experiment)),
+            QStringLiteral("Am schlechtesten: %1").arg(MeasureCaptionText(result_.report.worst))};
+}
+
+// Saving and printing need a result; a run under way has none yet.
+void CompareWindow::ShowResultReady(bool ready) {
+    save_->setEnabled(ready);
+    print_->setEnabled(ready);
+}
+
+// Beyond ten seconds, the time left, from the pace so far.
+void CompareWindow::ShowProgress() {
+    const long done = run_->Done();
+    progress_->setValue(static_cast<int>(done));
+    const qint64 elapsed = sinceStart_.elapsed();
+    if (elapsed < 10'000 || done == 0)
+        return;
+    const long left = (run_->Total() - done) * elapsed / done / 1000 + 1;
+    progress_->setFormat(QStringLiteral("%p % – noch etwa %1 s").arg(left));
 }
 
 } // namespace farbsuche

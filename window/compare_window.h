@@ -5,11 +5,13 @@
 
 #include "window/comparison_run.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
 
 class QLabel;
+class QPrinter;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -40,9 +42,15 @@ public:
 
     // The table as farbsuche-statistik prints it; empty before the first result.
     QString Table() const;
+    // What the window says it is doing.
+    QString Status() const;
 
-    // Saves by the path's suffix: .csv one line per search, .svg the plot.
-    bool SaveTo(const QString& path);
+    // What "Speichern…" can write, in the order the save dialog offers it.
+    enum class CompareFile { Summary, PlotSvg, PlotPng, Searches };
+    bool SaveTo(const QString& path, CompareFile what);
+
+    // The result with its settings, as "Drucken…" prints it.
+    bool PrintTo(QPrinter& printer) const;
 
 signals:
     void Finished();
@@ -52,6 +60,9 @@ protected:
 
 private:
     void ShowResult(const ComparisonResult& result);
+    void ShowResultReady(bool ready);
+    void ShowProgress();
+    QStringList PrintedLines() const;
     void SetRunningLook(bool running);
     void Tell(const QString& status);
 
@@ -61,6 +72,7 @@ private:
     QPushButton* start_;
     QPushButton* cancel_;
     QPushButton* save_;
+    QPushButton* print_;
     QProgressBar* progress_;
     QLabel* status_;
     QPlainTextEdit* table_;
@@ -68,6 +80,7 @@ private:
     Announcer* announcer_;
     ComparisonRun* run_;
     ComparisonResult result_;
+    QElapsedTimer sinceStart_;
 };
 
 } // namespace farbsuche

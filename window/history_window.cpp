@@ -3,38 +3,16 @@
 
 #include "window/history_window.h"
 
+#include "window/print_chart.h"
 #include "window/save_report.h"
 #include "window/search_history.h"
 
-#include <QBuffer>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace farbsuche {
-
-namespace {
-
-// The chart drawn on white at its own size, encoded as PNG.
-std::string PngOf(const QByteArray& svg) {
-    QSvgRenderer renderer(svg);
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png.toStdString();
-}
-
-} // namespace
 
 HistoryWindow::HistoryWindow(const SearchHistory& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), chart_(new QSvgWidget(this)) {
@@ -43,16 +21,23 @@ HistoryWindow::HistoryWindow(const SearchHistory& history, QWidget* parent)
     chart_->setMinimumSize(640, 400);
     auto* save = new QPushButton(QStringLiteral("&Speichern…"), this);
     connect(save, &QPushButton::clicked, this, [this] {
-        const QString path =
+        const SaveChoice choice =
             AskWhereToSave(this, QStringLiteral("Verlauf speichern"),
                            {QStringLiteral("CSV (*.csv)"), QStringLiteral("SVG (*.svg)"),
                             QStringLiteral("PNG (*.png)")});
-        if (!path.isEmpty())
-            SaveTo(path);
+        if (!choice.path.isEmpty())
+            SaveTo(choice.path);
+    });
+    auto* print = new QPushButton(QStringLiteral("&Drucken…"), this);
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QPushButton::clicked, this, [this] {
+        PrintWithDialog(this, QStringLiteral("Verlauf der Suche"), PrintedLines(),
+                        Chart().toStdString());
     });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save);
+    buttons->addWidget(print);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
@@ -75,12 +60,29 @@ void HistoryWindow::Redraw() {
     }
 }
 
+bool HistoryWindow::PrintTo(QPrinter& printer) const {
+    return PrintChart(printer, QStringLiteral("Verlauf der Suche"), PrintedLines(),
+                      Chart().toStdString());
+}
+
+QStringList HistoryWindow::PrintedLines() const {
+    const experiment::HistoryTarget target = history_.Target();
+    const RgbTriple c = target.colour;
+    const int runs = history_.Points().empty() ? 0 : history_.Points().back().run;
+    return {QStringLiteral("Zielfarbe %1 / %2 / %3, Startwert %4")
+                .arg(c.Red)
+                .arg(c.Green)
+                .arg(c.Blue)
+                .arg(target.startValue),
+            runs == 1 ? QStringLiteral("1 Lauf") : QStringLiteral("%1 Läufe").arg(runs)};
+}
+
 bool HistoryWindow::SaveTo(const QString& path) {
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         return SaveReport(this, path,
                           experiment::FormatHistoryCsv(history_.Points(), history_.Target()));
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return SaveReport(this, path, PngOf(Chart()));
+        return SaveReport(this, path, PngOfSvg(Chart().toStdString()));
     return SaveReport(this, path, Chart().toStdString());
 }
 

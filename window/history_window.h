@@ -5,15 +5,16 @@
 
 #include <QWidget>
 
+class QPrinter;
 class QSvgWidget;
 
 namespace farbsuche {
 
 class SearchHistory;
 
-// "Verlauf": a live chart of the current search, the parent's distance from the
-// target by generation, redrawn after every generation; it saves the history as
-// CSV and the chart as SVG or PNG.
+// "Verlauf": a live chart of the searches on the current target, the parent's
+// distance from the target by generation, redrawn after every generation; it
+// saves the history as CSV and the chart as SVG or PNG, and prints the chart.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 
@@ -27,8 +28,12 @@ public:
     // The chart as it is shown, an SVG document.
     QByteArray Chart() const;
 
+    // The chart with its target and start value, as "Drucken…" prints it.
+    bool PrintTo(QPrinter& printer) const;
+
 private:
     void Redraw();
+    QStringList PrintedLines() const;
 
     const SearchHistory& history_;
     QSvgWidget* chart_;

@@ -5,8 +5,12 @@
 
 #include "experiment/report_file.h"
 
+#include <QBuffer>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace farbsuche {
 
@@ -23,7 +27,7 @@ bool SaveReport(QWidget* parent, const QString& path, std::string_view content) 
     return false;
 }
 
-QString AskWhereToSave(QWidget* parent, const QString& title, const QStringList& filters) {
+SaveChoice AskWhereToSave(QWidget* parent, const QString& title, const QStringList& filters) {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
@@ -32,7 +36,24 @@ QString AskWhereToSave(QWidget* parent, const QString& title, const QStringList&
         &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
             dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
         });
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {dialog.selectedFiles().value(0),
+            static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+std::string PngOfSvg(const std::string& svg) {
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toStdString();
 }
 
 } // namespace farbsuche

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -16,8 +17,18 @@ namespace farbsuche {
 // over parent, and returns false.
 bool SaveReport(QWidget* parent, const QString& path, std::string_view content);
 
-// Asks where to save, offering the given filters (such as "CSV (*.csv)"); empty
-// when the user cancels. The first filter's suffix is added when none is given.
-QString AskWhereToSave(QWidget* parent, const QString& title, const QStringList& filters);
+// Where the user chose to save, and which of the offered filters was chosen;
+// an empty path when the user cancels.
+struct SaveChoice {
+    QString path;
+    int filter = 0;
+};
+
+// Asks where to save, offering the given filters (such as "CSV (*.csv)"). The
+// chosen filter's suffix is added when none is given.
+SaveChoice AskWhereToSave(QWidget* parent, const QString& title, const QStringList& filters);
+
+// An SVG document drawn on white at its own size, encoded as PNG.
+std::string PngOfSvg(const std::string& svg);
 
 } // namespace farbsuche

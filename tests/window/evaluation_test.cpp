@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -155,8 +158,10 @@ TEST_F(Evaluation, TheComparisonGivesExactlyTheFiguresOfTheCommandLine) {
     testing::TemporaryFolder folder;
     const auto csv = folder.Path() / "vergleich.csv";
     const auto svg = folder.Path() / "vergleich.svg";
-    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(csv.string())));
-    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(svg.string())));
+    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(csv.string()),
+                                   CompareWindow::CompareFile::Searches));
+    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(svg.string()),
+                                   CompareWindow::CompareFile::PlotSvg));
     const auto toolCsv = folder.Path() / "werkzeug.csv";
     const auto toolSvg = folder.Path() / "werkzeug.svg";
     ASSERT_EQ(testing::RunProgram(STATISTIK_PROGRAM,
@@ -166,6 +171,91 @@ TEST_F(Evaluation, TheComparisonGivesExactlyTheFiguresOfTheCommandLine) {
               0);
     EXPECT_EQ(testing::ReadFile(csv), testing::ReadFile(toolCsv));
     EXPECT_EQ(testing::ReadFile(svg), testing::ReadFile(toolSvg));
+}
+
+TEST_F(Evaluation, AComparisonForPupils) {
+    CompareWindow& comparison = window.OpenComparison();
+    QPushButton* saveButton = nullptr;
+    for (auto* button : comparison.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("S&peichern…"))
+            saveButton = button;
+    }
+    ASSERT_NE(saveButton, nullptr);
+    EXPECT_FALSE(saveButton->isEnabled()) << "nothing to save before the first run";
+    EXPECT_TRUE(
+        comparison.Status().startsWith(QStringLiteral("Hier macht jedes Maß viele Suchen")));
+
+    comparison.SetSettings(50, 100, 4711);
+    comparison.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
+    ASSERT_FALSE(comparison.Table().isEmpty());
+    EXPECT_TRUE(saveButton->isEnabled());
+
+    // A new run takes the old result off the screen at once and cannot save meanwhile.
+    comparison.SetSettings(1'000'000, 1000, 1);
+    comparison.Start();
+    ASSERT_TRUE(comparison.IsRunning());
+    EXPECT_TRUE(comparison.Table().isEmpty());
+    EXPECT_FALSE(saveButton->isEnabled());
+    comparison.Cancel();
+    EXPECT_TRUE(comparison.Table().isEmpty());
+    EXPECT_FALSE(saveButton->isEnabled());
+
+    comparison.SetSettings(20, 10, 4711);
+    comparison.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
+    testing::TemporaryFolder folder;
+    const auto summary = folder.Path() / "zusammenfassung.csv";
+    ASSERT_TRUE(comparison.SaveTo(QString::fromStdString(summary.string()),
+                                  CompareWindow::CompareFile::Summary));
+    const std::string csv = testing::ReadFile(summary);
+    EXPECT_TRUE(
+        csv.starts_with("messung,suchen,gefunden,anteil_gefunden,mittel_gefundene,"
+                        "median_gefundene,p90_gefundene,hoechstens_generationen,startwert\n"))
+        << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << "a header and a row per measure";
+    EXPECT_NE(csv.find(",20,"), std::string::npos);
+    EXPECT_NE(csv.find(",10,4711\n"), std::string::npos);
+
+    // Printed to PDF: one page with the title, the settings and the worst measure.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto pdf = folder.Path() / "vergleich.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(comparison.PrintTo(printer));
+    const testing::ProgramResult text =
+        testing::RunProgram("/usr/bin/pdftotext", {pdf.string(), "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Farbsuche: Maße vergleichen"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("20 Suchen je Maß, höchstens 10 Generationen je Suche, Startwert 4711"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Am schlechtesten: Min: dr * dg * db"), std::string::npos) << text.out;
+    const testing::ProgramResult info = testing::RunProgram("/usr/bin/pdfinfo", {pdf.string()});
+    EXPECT_NE(info.out.find("\nPages:           1\n"), std::string::npos) << info.out;
+}
+
+TEST_F(Evaluation, VerlaufPrintsItsChartWithTargetAndStartValue) {
+    HistoryWindow& history = window.OpenHistory();
+    form.StartWith(4711);
+    Click(form, testing::NextGenerationButton);
+    testing::TemporaryFolder folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto pdf = folder.Path() / "verlauf.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(history.PrintTo(printer));
+    const testing::ProgramResult text =
+        testing::RunProgram("/usr/bin/pdftotext", {pdf.string(), "-"});
+    const RgbTriple t = form.Search().Target();
+    EXPECT_NE(text.out.find("Farbsuche: Verlauf der Suche"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(QStringLiteral("Zielfarbe %1 / %2 / %3, Startwert 4711")
+                                .arg(t.Red)
+                                .arg(t.Green)
+                                .arg(t.Blue)
+                                .toStdString()),
+              std::string::npos)
+        << text.out;
 }
 
 TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {

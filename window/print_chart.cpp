@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/print_chart.h"
+
+#include <QDate>
+#include <QFont>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgRenderer>
+
+namespace farbsuche {
+
+bool PrintChart(QPrinter& printer, const QString& title, const QStringList& lines,
+                const std::string& svg) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel)
+                            .translated(-printer.pageRect(QPrinter::DevicePixel).topLeft());
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(18);
+    painter.setFont(font);
+    qreal y = 0;
+    const auto write = [&](const QString& text) {
+        const QRectF used =
+            painter.boundingRect(QRectF(0, y, page.width(), page.height()), Qt::TextWordWrap, text);
+        painter.drawText(used, Qt::TextWordWrap, text);
+        y = used.bottom() + painter.fontMetrics().height() / 3.0;
+    };
+    write(QStringLiteral("Farbsuche: ") + title);
+    font.setPointSizeF(11);
+    painter.setFont(font);
+    for (const QString& line : lines)
+        write(line);
+    write(QLocale().toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy")));
+
+    QSvgRenderer chart(QByteArray::fromStdString(svg));
+    const QSizeF size = chart.defaultSize();
+    const qreal scale = std::min(page.width() / size.width(), (page.height() - y) / size.height());
+    chart.render(&painter, QRectF(0, y, size.width() * scale, size.height() * scale));
+    return painter.end();
+}
+
+void PrintWithDialog(QWidget* parent, const QString& title, const QStringList& lines,
+                     const std::string& svg) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("%1 drucken").arg(title));
+    if (dialog.exec() == QDialog::Accepted)
+        PrintChart(printer, title, lines, svg);
+}
+
+} // namespace farbsuche

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace farbsuche {
+
+// Prints a chart on one page, for the classroom wall or a worksheet: its title,
+// lines of text (settings, target, start value), today's date, and the SVG
+// scaled to the page's width. False when the printer cannot start.
+bool PrintChart(QPrinter& printer, const QString& title, const QStringList& lines,
+                const std::string& svg);
+
+// Asks with Qt's print dialog where and how to print, then prints.
+void PrintWithDialog(QWidget* parent, const QString& title, const QStringList& lines,
+                     const std::string& svg);
+
+} // namespace farbsuche
