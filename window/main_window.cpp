@@ -11,6 +11,7 @@
 #include "window/generation_announcement.h"
 #include "window/help_dialogs.h"
 #include "window/history_window.h"
+#include "window/projector.h"
 #include "window/score_overlay.h"
 #include "window/search_history.h"
 #include "window/start_value_dialog.h"
@@ -23,6 +24,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace farbsuche {
@@ -42,7 +44,19 @@ MainWindow::MainWindow(Form1::StartValueSource startValues)
     new FocusRing(*form_);
     new GenerationAnnouncer(*form_, *overlay_, *announcer_);
     connect(form_, &Form1::GenerationShown, this, &MainWindow::OfferNextGeneration);
+    // A new target repaints the stage around the client area in "Vollbild".
+    connect(form_, &Form1::GenerationShown, this, [this] {
+        if (stage_)
+            stage_->setPalette(form_->palette());
+    });
     OfferNextGeneration();
+}
+
+// The application's font goes back to what it was before this window zoomed it.
+MainWindow::~MainWindow() {
+    for (const char* menus : {"QMenuBar", "QMenu"})
+        QApplication::setFont(baseFont_, menus);
+    QApplication::setFont(baseFont_);
 }
 
 void MainWindow::CreateSearchMenu() {
@@ -117,6 +131,17 @@ void MainWindow::CreateViewMenu() {
                         zoom_.Reset();
                         ApplyZoom();
                     });
+    menu->addSeparator();
+    // Added to the window too, so that the keys work while the menu bar is hidden.
+    fullScreen_ = menu->addAction(QStringLiteral("&Vollbild"));
+    fullScreen_->setShortcut(Qt::Key_F11);
+    fullScreen_->setCheckable(true);
+    connect(fullScreen_, &QAction::toggled, this, &MainWindow::SetFullScreen);
+    addAction(fullScreen_);
+    auto* leave = new QAction(this);
+    leave->setShortcut(Qt::Key_Escape);
+    connect(leave, &QAction::triggered, fullScreen_, [this] { fullScreen_->setChecked(false); });
+    addAction(leave);
     ApplyZoom();
 }
 
@@ -196,10 +221,77 @@ StatusLine& MainWindow::Status() {
     return *statusLine_;
 }
 
+// The whole program grows with the window, its menus, status line, dialogs and
+// other windows through the application's font; a step that would not fit on
+// the screen is not offered, and the status line says why.
 void MainWindow::ApplyZoom() {
     form_->SetScale(zoom_.Factor());
-    larger_->setEnabled(zoom_.CanGrow());
+    QFont font = baseFont_;
+    font.setPointSizeF(baseFont_.pointSizeF() * zoom_.Factor());
+    // Menus take their fonts from the desktop's theme unless told otherwise.
+    if (font != QApplication::font()) {
+        for (const char* menus : {"QMenuBar", "QMenu"})
+            QApplication::setFont(font, menus);
+        QApplication::setFont(font);
+    }
+    const bool nextFits = zoom_.CanGrow() && FitsOnScreen(zoom_.NextFactor());
+    larger_->setEnabled(nextFits);
     smaller_->setEnabled(zoom_.CanShrink());
+    if (zoom_.CanGrow() && !nextFits) {
+        const QSize screen = this->screen()->availableGeometry().size();
+        Status().ShowNote(QStringLiteral("Größer als %1 % passt das Fenster nicht auf den "
+                                         "Bildschirm (%2 × %3); „Vollbild“ (F11) nutzt ihn ganz.")
+                              .arg(zoom_.Percent())
+                              .arg(screen.width())
+                              .arg(screen.height()));
+    }
+}
+
+// Whether the window, client area and menu, fits the screen's free area at factor.
+bool MainWindow::FitsOnScreen(double factor) const {
+    constexpr int frame = 40; // a window manager's title bar and borders, roughly
+    const QSize available = screen()->availableGeometry().size();
+    const int menu = static_cast<int>(menuBar()->sizeHint().height() * factor / zoom_.Factor());
+    return FitFactor(available - QSize(frame, frame + menu)) >= factor;
+}
+
+// "Vollbild": the screen filled with the target colour, the client area in its
+// middle at the largest factor that fits; the menu waits behind F11 and Esc.
+void MainWindow::SetFullScreen(bool on) {
+    if (on == (stage_ != nullptr))
+        return;
+    if (on) {
+        // The fixed size of the window as designed gives way to the screen's.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        takeCentralWidget();
+        stage_ = new QWidget;
+        stage_->setAutoFillBackground(true);
+        form_->setParent(stage_);
+        setCentralWidget(stage_);
+        menuBar()->hide();
+        showFullScreen();
+        PlaceOnStage();
+    } else {
+        takeCentralWidget();
+        form_->setParent(this);
+        setCentralWidget(form_);
+        delete stage_;
+        stage_ = nullptr;
+        menuBar()->show();
+        showNormal();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        ApplyZoom();
+    }
+    form_->show();
+}
+
+void MainWindow::PlaceOnStage() {
+    const QSize screen = this->screen()->geometry().size();
+    form_->SetScale(FitFactor(screen));
+    form_->move((screen.width() - form_->width()) / 2, (screen.height() - form_->height()) / 2);
+    stage_->setPalette(form_->palette());
 }
 
 // The menu offers "Nächste Generation", and stepping by itself, where the

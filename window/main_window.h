@@ -6,6 +6,8 @@
 #include "window/form1.h"
 #include "window/zoom_steps.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QMainWindow>
 
 class QAction;
@@ -30,6 +32,7 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(Form1::StartValueSource startValues = Form1::StartValueFromClock);
+    ~MainWindow() override;
 
     Form1& Form() { return *form_; }
     ScoreOverlay& Overlay() { return *overlay_; }
@@ -55,6 +58,9 @@ private:
     void CreateHelpMenu();
     void AskStartValue();
     void ApplyZoom();
+    bool FitsOnScreen(double factor) const;
+    void SetFullScreen(bool on);
+    void PlaceOnStage();
     void OfferNextGeneration();
 
     Form1* form_;
@@ -67,6 +73,9 @@ private:
     QAction* automatic_ = nullptr;
     QAction* larger_ = nullptr;
     QAction* smaller_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QWidget* stage_ = nullptr; // behind the client area in "Vollbild"
+    QFont baseFont_ = QApplication::font();
     QDialog* guide_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;

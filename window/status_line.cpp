@@ -26,15 +26,17 @@ StatusLine::StatusLine(const Form1& form, const ScoreOverlay& overlay, AutoStepp
     addWidget(message_, 1);
     addWidget(ruleNote_, 1);
     addPermanentWidget(startValue_);
-    auto clearStuck = [this] {
-        stuck_.clear();
+    auto clearNote = [this] {
+        note_.clear();
         Update();
     };
-    connect(&form, &Form1::SearchStarted, this, clearStuck);
-    connect(&form, &Form1::GenerationShown, this, clearStuck);
+    connect(&form, &Form1::SearchStarted, this, clearNote);
+    connect(&form, &Form1::GenerationShown, this, clearNote);
     connect(&overlay, &ScoreOverlay::Changed, this, &StatusLine::Update);
     connect(&stepper, &AutoStepper::RunningChanged, this, &StatusLine::Update);
-    connect(&stepper, &AutoStepper::Stuck, this, &StatusLine::ShowStuck);
+    connect(&stepper, &AutoStepper::Stuck, this, [this](const QString& reason) {
+        ShowNote(QStringLiteral("Die Suche kommt nicht mehr voran: ") + reason);
+    });
     Update();
 }
 
@@ -43,10 +45,10 @@ void StatusLine::SetWanted(bool wanted) {
     Update();
 }
 
-void StatusLine::ShowStuck(const QString& reason) {
-    stuck_ = reason;
+void StatusLine::ShowNote(const QString& note) {
+    note_ = note;
     Update();
-    announcer_.Say(Message());
+    announcer_.Say(note);
 }
 
 void StatusLine::Update() {
@@ -58,14 +60,14 @@ void StatusLine::Update() {
                            "oder einem Klick ins Fenster.")
                 .arg(pace)
                 .arg(pace == 1 ? QStringLiteral("Schritt") : QStringLiteral("Schritte")));
-    } else if (!stuck_.isEmpty()) {
-        message_->setText(QStringLiteral("Die Suche kommt nicht mehr voran: ") + stuck_);
+    } else if (!note_.isEmpty()) {
+        message_->setText(note_);
     } else {
         message_->clear();
     }
     message_->setVisible(!message_->text().isEmpty());
     ruleNote_->setVisible(overlay_.IsShown());
-    setVisible(wanted_ || overlay_.IsShown() || stepper_.IsRunning() || !stuck_.isEmpty());
+    setVisible(wanted_ || overlay_.IsShown() || stepper_.IsRunning() || !note_.isEmpty());
 }
 
 QString StatusLine::Message() const {

@@ -30,12 +30,13 @@ public:
     void SetWanted(bool wanted);
     void Update();
 
+    // Shows a note until the next generation and tells screen readers.
+    void ShowNote(const QString& note);
+
     QString Message() const;
     QString StartValueText() const;
 
 private:
-    void ShowStuck(const QString& reason);
-
     const Form1& form_;
     const ScoreOverlay& overlay_;
     const AutoStepper& stepper_;
@@ -44,7 +45,7 @@ private:
     RuleNote* ruleNote_;
     QLabel* startValue_;
     bool wanted_ = false;
-    QString stuck_;
+    QString note_;
 };
 
 } // namespace farbsuche

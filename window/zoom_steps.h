@@ -17,6 +17,8 @@ public:
     int Percent() const { return Percentages[step_]; }
     double Factor() const { return Percent() / 100.0; }
     bool CanGrow() const { return step_ + 1 < Percentages.size(); }
+    // The factor one step up. REQUIRES: CanGrow().
+    double NextFactor() const { return Percentages[step_ + 1] / 100.0; }
     bool CanShrink() const { return step_ > 0; }
 
     // Each moves one step, staying within the set.
