@@ -8,6 +8,9 @@
 #include "search/colour_search.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace farbsuche::experiment {
 
@@ -68,6 +71,7 @@ std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
     const bool severalRuns = !history.empty() && history.back().run > history.front().run;
     std::string svg;
     std::string runMeasures;
+    std::vector<std::pair<double, double>> labels; // where labels stand already
     std::size_t start = 0;
     while (start < history.size()) {
         const HistoryPoint& first = history[start];
@@ -88,8 +92,15 @@ std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
         runMeasures += (continuesRun ? " → " : "") + std::string(MeasureCaption(first.measure));
         const HistoryPoint& last = history[end - 1];
         if (severalRuns && (end == history.size() || history[end].run != first.run)) {
-            svg += Text(axes.X(last.generation) + 4, axes.Y(last.distance) - 4, "start",
-                        "Lauf " + std::to_string(first.run) + ": " + runMeasures);
+            // Runs on one colour often end at one place; their labels then stack.
+            const double x = axes.X(last.generation) + 4;
+            double y = axes.Y(last.distance) - 4;
+            while (std::any_of(labels.begin(), labels.end(), [&](const auto& taken) {
+                return std::abs(taken.first - x) < 200 && std::abs(taken.second - y) < 14;
+            }))
+                y += 14;
+            labels.emplace_back(x, y);
+            svg += Text(x, y, "start", "Lauf " + std::to_string(first.run) + ": " + runMeasures);
         }
         if (end == history.size() || history[end].run != first.run)
             runMeasures.clear();

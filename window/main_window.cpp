@@ -272,6 +272,8 @@ void MainWindow::SetFullScreen(bool on) {
         setCentralWidget(stage_);
         menuBar()->hide();
         showFullScreen();
+        // Also where no window manager carries the request out.
+        setGeometry(screen()->geometry());
         PlaceOnStage();
     } else {
         takeCentralWidget();

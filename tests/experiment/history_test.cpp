@@ -45,11 +45,12 @@ TEST(PlotHistory, EachRunIsALineOfItsOwnLabelledAtItsEnd) {
     const HistoryPoint history[] = {
         {1, Sum, {128, 128, 128}, 100, 1},    {2, Sum, {120, 120, 128}, 80, 1},
         {3, Product, {110, 110, 128}, 40, 1}, {1, Squares, {128, 128, 128}, 100, 2},
-        {2, Squares, {140, 110, 120}, 60, 2},
+        {2, Squares, {140, 110, 120}, 60, 2}, {1, Product, {128, 128, 128}, 100, 3},
+        {2, Product, {140, 110, 120}, 60, 3},
     };
     const std::string svg = PlotHistory(history, Target);
     const std::vector<std::vector<double>> expected = {
-        {128, 50, 176, 126}, {176, 126, 224, 278}, {128, 50, 176, 202}};
+        {128, 50, 176, 126}, {176, 126, 224, 278}, {128, 50, 176, 202}, {128, 50, 176, 202}};
     EXPECT_EQ(Polylines(svg, "abschnitt"), expected) << svg;
     EXPECT_NE(svg.find("<text x=\"228.0\" y=\"274.0\" text-anchor=\"start\">Lauf 1: "
                        "Min: dr+dg+db → Min: dr * dg * db</text>"),
@@ -57,6 +58,11 @@ TEST(PlotHistory, EachRunIsALineOfItsOwnLabelledAtItsEnd) {
         << svg;
     EXPECT_NE(svg.find("<text x=\"180.0\" y=\"198.0\" text-anchor=\"start\">Lauf 2: "
                        "Min: dr²+dg²+db²</text>"),
+              std::string::npos)
+        << svg;
+    // The third run ends where the second did: its label stands one line lower.
+    EXPECT_NE(svg.find("<text x=\"180.0\" y=\"212.0\" text-anchor=\"start\">Lauf 3: "
+                       "Min: dr * dg * db</text>"),
               std::string::npos)
         << svg;
 }
