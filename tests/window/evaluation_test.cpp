@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace farbsuche {
@@ -53,6 +54,29 @@ protected:
         return text;
     }
 };
+
+// What print put into a PDF, read back by poppler's tools.
+struct PrintedPdf {
+    std::string text;
+    int pages = 0;
+};
+
+PrintedPdf PrintToPdf(const std::function<bool(QPrinter&)>& print) {
+    testing::TemporaryFolder folder;
+    const std::string pdf = (folder.Path() / "gedruckt.pdf").string();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        EXPECT_TRUE(print(printer));
+    }
+    PrintedPdf printed{testing::RunProgram("/usr/bin/pdftotext", {pdf, "-"}).out};
+    const std::string info = testing::RunProgram("/usr/bin/pdfinfo", {pdf}).out;
+    const std::size_t pages = info.find("\nPages:");
+    if (pages != std::string::npos)
+        printed.pages = std::stoi(info.substr(pages + 7));
+    return printed;
+}
 
 TEST_F(Evaluation, TheHistoryHoldsEveryParentAsTheWindowSteppedIt) {
     Press(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -218,44 +242,34 @@ TEST_F(Evaluation, AComparisonForPupils) {
     EXPECT_NE(csv.find(",10,4711\n"), std::string::npos);
 
     // Printed to PDF: one page with the title, the settings and the worst measure.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const auto pdf = folder.Path() / "vergleich.pdf";
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    ASSERT_TRUE(comparison.PrintTo(printer));
-    const testing::ProgramResult text =
-        testing::RunProgram("/usr/bin/pdftotext", {pdf.string(), "-"});
-    ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_NE(text.out.find("Farbsuche: Maße vergleichen"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("20 Suchen je Maß, höchstens 10 Generationen je Suche, Startwert 4711"),
-              std::string::npos)
-        << text.out;
-    EXPECT_NE(text.out.find("Am schlechtesten: Min: dr * dg * db"), std::string::npos) << text.out;
-    const testing::ProgramResult info = testing::RunProgram("/usr/bin/pdfinfo", {pdf.string()});
-    EXPECT_NE(info.out.find("\nPages:           1\n"), std::string::npos) << info.out;
+    const PrintedPdf printed =
+        PrintToPdf([&](QPrinter& printer) { return comparison.PrintTo(printer); });
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_NE(printed.text.find("Farbsuche: Maße vergleichen"), std::string::npos) << printed.text;
+    EXPECT_NE(
+        printed.text.find("20 Suchen je Maß, höchstens 10 Generationen je Suche, Startwert 4711"),
+        std::string::npos)
+        << printed.text;
+    EXPECT_NE(printed.text.find("Am schlechtesten: Min: dr * dg * db"), std::string::npos)
+        << printed.text;
 }
 
 TEST_F(Evaluation, VerlaufPrintsItsChartWithTargetAndStartValue) {
     HistoryWindow& history = window.OpenHistory();
     form.StartWith(4711);
     Click(form, testing::NextGenerationButton);
-    testing::TemporaryFolder folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const auto pdf = folder.Path() / "verlauf.pdf";
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    ASSERT_TRUE(history.PrintTo(printer));
-    const testing::ProgramResult text =
-        testing::RunProgram("/usr/bin/pdftotext", {pdf.string(), "-"});
+    const PrintedPdf printed =
+        PrintToPdf([&](QPrinter& printer) { return history.PrintTo(printer); });
     const RgbTriple t = form.Search().Target();
-    EXPECT_NE(text.out.find("Farbsuche: Verlauf der Suche"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find(QStringLiteral("Zielfarbe %1 / %2 / %3, Startwert 4711")
-                                .arg(t.Red)
-                                .arg(t.Green)
-                                .arg(t.Blue)
-                                .toStdString()),
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_NE(printed.text.find("Farbsuche: Verlauf der Suche"), std::string::npos) << printed.text;
+    EXPECT_NE(printed.text.find(QStringLiteral("Zielfarbe %1 / %2 / %3, Startwert 4711")
+                                    .arg(t.Red)
+                                    .arg(t.Green)
+                                    .arg(t.Blue)
+                                    .toStdString()),
               std::string::npos)
-        << text.out;
+        << printed.text;
 }
 
 TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {
