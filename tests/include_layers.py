@@ -16,9 +16,10 @@ import sys
 ALLOWED = {
     "search": {"search"},
     "experiment": {"search", "experiment"},
-    "window": {"search", "experiment", "window"},
+    "layout": {"search", "experiment", "layout"},
+    "window": {"search", "experiment", "layout", "window"},
     "tools/statistik": {"search", "experiment", "tools/statistik"},
-    "app": {"search", "experiment", "window", "app"},
+    "app": {"search", "experiment", "layout", "window", "app"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

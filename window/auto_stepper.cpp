@@ -3,7 +3,7 @@
 
 #include "window/auto_stepper.h"
 
-#include "experiment/number_format.h"
+#include "layout/lesson_texts.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>
@@ -42,21 +42,8 @@ void AutoStepper::Step() {
     const ScoreMeasure measure = form_.BredUnder();
     if (measure == form_.SelectedMeasure() && IsStuck(measure, search.Member(0), search.Target())) {
         SetRunning(false);
-        emit Stuck(StuckReason(search.Member(0), search.Target()));
+        emit Stuck(QString::fromStdString(StuckReason(search.Member(0), search.Target())));
     }
-}
-
-QString StuckReason(RgbTriple parent, RgbTriple target) {
-    if (ScoreOf(ScoreMeasure::ProductOfDifferences, parent, target) == 0) {
-        return QStringLiteral("Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund "
-                              "überein. Ihr Produkt ist 0, und kein Nachkomme kann weniger "
-                              "haben.");
-    }
-    return QStringLiteral("Die Mittelfarbe liegt in jedem Kanal %1 oder mehr vom Hintergrund "
-                          "entfernt. Jede Farbe hat eine Bewertung von %2 oder mehr, und keine "
-                          "kann gewinnen.")
-        .arg(FarEnoughToStay())
-        .arg(QString::fromStdString(experiment::GermanWhole(ColourSearch::WinsBelow)));
 }
 
 namespace {

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "search/rgb_triple.h"
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -56,9 +54,5 @@ private:
     QTimer timer_;
     int pace_ = StartPace;
 };
-
-// Why a search under the product can no longer move, in the window's words.
-// REQUIRES: IsStuck(ScoreMeasure::ProductOfDifferences, parent, target).
-QString StuckReason(RgbTriple parent, RgbTriple target);
 
 } // namespace farbsuche

@@ -3,9 +3,10 @@
 
 #include "window/form1.h"
 
+#include "layout/form1_layout.h"
 #include "window/colour_display.h"
-#include "window/form1_layout.h"
 #include "window/inset_radio_style.h"
+#include "window/twips.h"
 #include "window/value_label.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "layout/form1_layout.h"
 #include "search/colour_search.h"
-#include "window/form1_layout.h"
 
 #include <QWidget>
 

@@ -4,28 +4,12 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-
-#include <optional>
 
 namespace farbsuche {
 
 class Announcer;
 class Form1;
 class ScoreOverlay;
-
-// The member that the shown scores mark, as a screen reader hears of it.
-struct MarkedMember {
-    int member; // 0 the parent, 1 to 8 the offspring
-    int score;
-    bool canWin;
-};
-
-// What a screen reader hears after a generation: whether the colour is found,
-// the generation and the parent's distance, and, while the scores are shown,
-// which member the next press makes the parent.
-QString GenerationAnnouncement(int generation, int distance, bool found,
-                               std::optional<MarkedMember> marked);
 
 // Says GenerationAnnouncement after every generation the form shows.
 class GenerationAnnouncer : public QObject {

@@ -3,11 +3,11 @@
 
 #include "window/main_window.h"
 
+#include "layout/form1_layout.h"
 #include "window/announcer.h"
 #include "window/auto_stepper.h"
 #include "window/compare_window.h"
 #include "window/focus_ring.h"
-#include "window/form1_layout.h"
 #include "window/generation_announcement.h"
 #include "window/help_dialogs.h"
 #include "window/history_window.h"

@@ -3,7 +3,7 @@
 
 #include "window/projector.h"
 
-#include "window/form1_layout.h"
+#include "layout/form1_layout.h"
 
 #include <algorithm>
 

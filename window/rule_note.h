@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "search/score_measure.h"
-
 #include <QLabel>
 
 namespace farbsuche {
@@ -12,12 +10,6 @@ namespace farbsuche {
 class Announcer;
 class Form1;
 class ScoreOverlay;
-
-// What the note says: the marks explained, or the rules a pupil would not
-// guess at when they apply: after a switch the scores are still those of the
-// measure of the last breeding, and a generation where nothing can win keeps
-// its parent.
-QString RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanWin);
 
 // One line of text for the status bar while the scores are shown, kept up to
 // date with the window; a switch of the measure is also told to screen readers.

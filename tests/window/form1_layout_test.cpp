@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form1_driver.h"
+#include "layout/form1_layout.h"
 #include "window/colour_display.h"
-#include "window/form1_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>

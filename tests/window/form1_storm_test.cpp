@@ -6,7 +6,7 @@
 // must agree with its search.
 #include "form1_consistency.h"
 #include "form1_driver.h"
-#include "window/form1_layout.h"
+#include "layout/form1_layout.h"
 
 #include <QApplication>
 

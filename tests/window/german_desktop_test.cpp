@@ -28,10 +28,6 @@ namespace {
 
 using testing::Click;
 
-constexpr ScoreMeasure Sum = ScoreMeasure::SumOfDifferences;
-constexpr ScoreMeasure Squares = ScoreMeasure::SumOfSquares;
-constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
-
 QString WithoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
 }
@@ -77,31 +73,6 @@ TEST_F(GermanDesktop, QtsOwnTextsAreGerman) {
     history->findChild<QPushButton*>()->click();
     EXPECT_EQ(accept, QStringLiteral("Speichern"));
     EXPECT_EQ(reject, QStringLiteral("Abbrechen"));
-}
-
-TEST(RuleNoteText, ExplainsTheMarksOrTheRuleThatApplies) {
-    struct Case {
-        ScoreMeasure scoredWith, chosen;
-        bool noneCanWin;
-        const char* text;
-    };
-    const Case cases[] = {
-        {Sum, Sum, false,
-         "Umrahmt: die nächste Mittelfarbe. Durchgestrichen: 100.000 oder mehr, kann nicht "
-         "gewinnen."},
-        {Sum, Product, false,
-         "Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation."},
-        {Product, Squares, false,
-         "Bewertet mit Min: dr * dg * db – das gewählte Maß gilt ab der nächsten Generation."},
-        {Product, Product, true, "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt."},
-        {Squares, Sum, true,
-         "Bewertet mit Min: dr²+dg²+db² – das gewählte Maß gilt ab der nächsten Generation. "
-         "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(RuleNoteText(c.scoredWith, c.chosen, c.noneCanWin), QString::fromUtf8(c.text));
-    }
 }
 
 TEST_F(GermanDesktop, ASwitchOfTheMeasureIsExplainedWhileTheScoresAreShown) {

@@ -119,15 +119,5 @@ TEST_F(Lesson, SteppingStopsByItselfWhenTheProductCanNoLongerMove) {
     EXPECT_EQ(window.Status().Message(), QString()) << "the next generation clears it";
 }
 
-TEST(StuckReason, SaysWhyInTheWindowsWords) {
-    const RgbTriple target{100, 120, 140};
-    EXPECT_EQ(StuckReason({100, 0, 256}, target),
-              QStringLiteral("Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund "
-                             "überein. Ihr Produkt ist 0, und kein Nachkomme kann weniger haben."));
-    EXPECT_TRUE(
-        StuckReason({38, 182, 78}, target)
-            .startsWith(QStringLiteral("Die Mittelfarbe liegt in jedem Kanal 62 oder mehr")));
-}
-
 } // namespace
 } // namespace farbsuche

@@ -5,13 +5,13 @@
 
 #include "search/score_measure.h"
 
-#include <QRect>
-#include <QSize>
-
 #include <array>
 
 namespace farbsuche {
 
+// The designed client area as data, with no toolkit: every face of the program
+// (the Qt window, the web page) builds it from here.
+//
 // Places and sizes of the window are in twips, 15 to a device-independent pixel.
 constexpr int TwipsPerPixel = 15;
 
@@ -21,9 +21,6 @@ struct TwipsRect {
     int width;
     int height;
 };
-
-// The rectangle in device-independent pixels, times scale.
-QRect TwipsToPixels(TwipsRect twips, double scale = 1.0);
 
 // A value label shows a value of the search; the caption label beside it says
 // what the value is.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/form1_layout.h"
+#include "window/twips.h"
 
 #include <cmath>
 

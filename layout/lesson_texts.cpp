@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "layout/lesson_texts.h"
+
+#include "experiment/number_format.h"
+#include "search/colour_search.h"
+
+namespace farbsuche {
+
+namespace {
+
+std::string Limit() {
+    return experiment::GermanWhole(ColourSearch::WinsBelow);
+}
+
+} // namespace
+
+std::string RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanWin) {
+    std::string note;
+    if (scoredWith != chosen) {
+        note = "Bewertet mit " + std::string(MeasureCaption(scoredWith)) +
+               " – das gewählte Maß gilt ab der nächsten Generation.";
+    }
+    if (noneCanWin) {
+        note += (note.empty() ? "" : " ") + std::string("Keine Bewertung liegt unter ") + Limit() +
+                ": die Mittelfarbe bleibt.";
+    }
+    if (note.empty()) {
+        note = "Umrahmt: die nächste Mittelfarbe. Durchgestrichen: " + Limit() +
+               " oder mehr, kann nicht gewinnen.";
+    }
+    return note;
+}
+
+std::string GenerationAnnouncement(int generation, int distance, bool found,
+                                   std::optional<MarkedMember> marked) {
+    std::string message =
+        "Generation " + std::to_string(generation) + ", Abstand " + std::to_string(distance) + ".";
+    if (found)
+        message = "Die Farbe ist genügend genau gefunden. " + message;
+    if (!marked)
+        return message;
+    if (!marked->canWin)
+        return message + " Keine Bewertung unter " + Limit() + ", die Mittelfarbe bleibt.";
+    const std::string member = marked->member == 0 ? std::string("der Mittelfarbe")
+                                                   : "Nachkomme " + std::to_string(marked->member);
+    return message + " Beste Bewertung " + experiment::GermanWhole(marked->score) + " bei " +
+           member + ".";
+}
+
+std::string StuckReason(RgbTriple parent, RgbTriple target) {
+    if (ScoreOf(ScoreMeasure::ProductOfDifferences, parent, target) == 0) {
+        return "Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund überein. Ihr "
+               "Produkt ist 0, und kein Nachkomme kann weniger haben.";
+    }
+    return "Die Mittelfarbe liegt in jedem Kanal " + std::to_string(FarEnoughToStay()) +
+           " oder mehr vom Hintergrund entfernt. Jede Farbe hat eine Bewertung von " + Limit() +
+           " oder mehr, und keine kann gewinnen.";
+}
+
+} // namespace farbsuche

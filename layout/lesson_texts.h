@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "search/rgb_triple.h"
+#include "search/score_measure.h"
+
+#include <optional>
+#include <string>
+
+namespace farbsuche {
+
+// The German sentences that explain the search to a class, UTF-8, the same in
+// every face of the program.
+
+// The note beside the shown scores: the marks explained, or the rules a pupil
+// would not guess at when they apply. After a switch the scores are still those
+// of the measure of the last breeding, and a generation where nothing can win
+// keeps its parent.
+std::string RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanWin);
+
+// The member that the shown scores mark, as a screen reader hears of it.
+struct MarkedMember {
+    int member; // 0 the parent, 1 to 8 the offspring
+    int score;
+    bool canWin;
+};
+
+// What a screen reader hears after a generation: whether the colour is found,
+// the generation and the parent's distance, and, while the scores are shown,
+// which member the next press makes the parent.
+std::string GenerationAnnouncement(int generation, int distance, bool found,
+                                   std::optional<MarkedMember> marked);
+
+// Why a search under the product can no longer move.
+// REQUIRES: IsStuck(ScoreMeasure::ProductOfDifferences, parent, target).
+std::string StuckReason(RgbTriple parent, RgbTriple target);
+
+} // namespace farbsuche

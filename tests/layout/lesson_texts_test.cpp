@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sentences that explain the search to a class, written out here in full.
+#include "layout/lesson_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace farbsuche {
+namespace {
+
+constexpr ScoreMeasure Sum = ScoreMeasure::SumOfDifferences;
+constexpr ScoreMeasure Squares = ScoreMeasure::SumOfSquares;
+constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
+
+TEST(RuleNoteText, ExplainsTheMarksOrTheRuleThatApplies) {
+    struct Case {
+        ScoreMeasure scoredWith, chosen;
+        bool noneCanWin;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Sum, Sum, false,
+         "Umrahmt: die nächste Mittelfarbe. Durchgestrichen: 100.000 oder mehr, kann nicht "
+         "gewinnen."},
+        {Sum, Product, false,
+         "Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation."},
+        {Product, Squares, false,
+         "Bewertet mit Min: dr * dg * db – das gewählte Maß gilt ab der nächsten Generation."},
+        {Product, Product, true, "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt."},
+        {Squares, Sum, true,
+         "Bewertet mit Min: dr²+dg²+db² – das gewählte Maß gilt ab der nächsten Generation. "
+         "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RuleNoteText(c.scoredWith, c.chosen, c.noneCanWin), c.text);
+    }
+}
+
+TEST(GenerationAnnouncement, NamesTheMarkedMemberOnlyWhileTheScoresAreShown) {
+    struct Case {
+        const char* name;
+        int generation, distance;
+        bool found;
+        std::optional<MarkedMember> marked;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"scores hidden", 2, 87, false, std::nullopt, "Generation 2, Abstand 87."},
+        {"sum: an offspring wins", 3, 60, false, MarkedMember{4, 52, true},
+         "Generation 3, Abstand 60. Beste Bewertung 52 bei Nachkomme 4."},
+        {"sum: the parent wins", 5, 40, false, MarkedMember{0, 40, true},
+         "Generation 5, Abstand 40. Beste Bewertung 40 bei der Mittelfarbe."},
+        {"squares: five digits are grouped", 1, 200, false, MarkedMember{8, 12345, true},
+         "Generation 1, Abstand 200. Beste Bewertung 12.345 bei Nachkomme 8."},
+        {"squares: the largest score that can win", 1, 180, false, MarkedMember{1, 99999, true},
+         "Generation 1, Abstand 180. Beste Bewertung 99.999 bei Nachkomme 1."},
+        {"product: a matching channel scores 0", 7, 95, false, MarkedMember{6, 0, true},
+         "Generation 7, Abstand 95. Beste Bewertung 0 bei Nachkomme 6."},
+        {"product: nothing can win", 1, 213, false, MarkedMember{0, 238328, false},
+         "Generation 1, Abstand 213. Keine Bewertung unter 100.000, die Mittelfarbe bleibt."},
+        {"found, scores hidden", 9, 12, true, std::nullopt,
+         "Die Farbe ist genügend genau gefunden. Generation 9, Abstand 12."},
+        {"found, scores shown", 9, 12, true, MarkedMember{2, 9, true},
+         "Die Farbe ist genügend genau gefunden. Generation 9, Abstand 12. "
+         "Beste Bewertung 9 bei Nachkomme 2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GenerationAnnouncement(c.generation, c.distance, c.found, c.marked), c.sentence);
+    }
+}
+
+TEST(StuckReason, SaysWhyInTheWordsOfTheWindow) {
+    const RgbTriple target{100, 120, 140};
+    EXPECT_EQ(StuckReason({100, 0, 256}, target),
+              std::string("Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund "
+                          "überein. Ihr Produkt ist 0, und kein Nachkomme kann weniger haben."));
+    EXPECT_EQ(StuckReason({38, 182, 78}, target),
+              "Die Mittelfarbe liegt in jedem Kanal 62 oder mehr vom Hintergrund entfernt. Jede "
+              "Farbe hat eine Bewertung von 100.000 oder mehr, und keine kann gewinnen.");
+}
+
+} // namespace
+} // namespace farbsuche
