@@ -94,14 +94,14 @@ ArgumentProblem ReadPath(std::string_view option, std::string_view value,
 // One option: its name, the name of its value (empty for an option that takes
 // none), its description for --help and the manual page, a line each, and how
 // its value is read.
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;
     std::string_view argument;
     std::vector<std::string> help;
     ArgumentProblem (*read)(std::string_view option, std::string_view value, Reading& reading);
 };
 
-std::vector<OptionSpec> OptionTable() {
+std::vector<OptionRow> OptionTable() {
     const std::string runs = std::to_string(experiment::DefaultRuns);
     const std::string maxRuns = std::to_string(experiment::MaxRuns);
     const std::string cap = std::to_string(experiment::DefaultMaxGenerations);
@@ -157,7 +157,7 @@ std::vector<OptionSpec> OptionTable() {
 } // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
-    const std::vector<OptionSpec> table = OptionTable();
+    const std::vector<OptionRow> table = OptionTable();
     Reading reading;
     ArgumentProblem error;
     // --help wins over everything after it, even arguments it cannot read.
@@ -169,27 +169,27 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const auto spec = std::find_if(table.begin(), table.end(),
-                                       [name](const OptionSpec& s) { return s.name == name; });
-        if (spec == table.end()) {
+        const auto option = std::find_if(table.begin(), table.end(),
+                                         [name](const OptionRow& row) { return row.name == name; });
+        if (option == table.end()) {
             error = "unbekannte Option " + Quoted(name) + " (siehe --help)";
             break;
         }
         std::string_view value;
-        if (spec->argument.empty() && equals != std::string_view::npos) {
+        if (option->argument.empty() && equals != std::string_view::npos) {
             error = std::string(name) + ": nimmt keinen Wert (siehe --help)";
             break;
         }
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
-        } else if (!spec->argument.empty()) {
+        } else if (!option->argument.empty()) {
             if (i + 1 == arguments.size()) {
                 error = std::string(name) + ": der Wert fehlt (siehe --help)";
                 break;
             }
             value = arguments[++i];
         }
-        error = spec->read(name, value, reading);
+        error = option->read(name, value, reading);
     }
     if (!reading.measures.empty())
         reading.options.measures = reading.measures;
@@ -221,7 +221,7 @@ Farbe genügend genau gefunden ist oder die Obergrenze an Generationen erreicht 
 Optionen:
 )";
     constexpr std::size_t column = 23;
-    for (const OptionSpec& option : OptionTable()) {
+    for (const OptionRow& option : OptionTable()) {
         std::string head = "  " + std::string(option.name);
         if (!option.argument.empty())
             head += " " + std::string(option.argument);
@@ -240,7 +240,7 @@ geschrieben. Exit-Status: 0 bei Erfolg, 1 wenn das Schreiben scheitert,
 
 std::string ManualOptions() {
     std::string roff;
-    for (const OptionSpec& option : OptionTable()) {
+    for (const OptionRow& option : OptionTable()) {
         roff += ".TP\n";
         roff += option.argument.empty()
                     ? ".B " + Roff(option.name) + "\n"
