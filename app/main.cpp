@@ -3,6 +3,8 @@
 
 #include "app/display_guard.h"
 #include "app/program_options.h"
+#include "experiment/arguments.h"
+#include "experiment/report_file.h"
 #include "window/application_setup.h"
 #include "window/form1.h"
 #include "window/main_window.h"
@@ -16,18 +18,9 @@
 
 namespace {
 
-constexpr std::string_view VersionText =
-    "farbsuche (Farbsuche) " FARBSUCHE_VERSION "\n"
-    "Copyright (C) 2026 Farbsuche contributors\n"
-    "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>.\n"
-    "Dies ist freie Software: Sie können sie ändern und weitergeben.\n"
-    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
-
 // Writes text to standard output; 0 when it got there, 1 when not.
 int Say(std::string_view text) {
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-    return written ? 0 : 1;
+    return farbsuche::experiment::WriteReport("-", text).ok ? 0 : 1;
 }
 
 } // namespace
@@ -43,7 +36,7 @@ int main(int argc, char* argv[]) {
     if (parsed.options.help)
         return Say(farbsuche::ProgramUsage());
     if (parsed.options.version)
-        return Say(VersionText);
+        return Say(farbsuche::experiment::VersionText("farbsuche", FARBSUCHE_VERSION));
 
     auto guard = std::make_unique<farbsuche::DisplayGuard>();
     QApplication app(argc, argv);

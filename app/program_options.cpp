@@ -3,24 +3,16 @@
 
 #include "app/program_options.h"
 
-#include "experiment/experiment.h"
-#include "experiment/quoted.h"
-
-#include <charconv>
+#include "experiment/arguments.h"
 
 namespace farbsuche {
 
 namespace {
 
 std::optional<std::string> ReadSeed(std::string_view text, ProgramOptions& options) {
-    std::uint64_t value = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || status != std::errc{} || end != text.data() + text.size()) {
-        return "--seed: " + experiment::Quoted(text) + " ist keine ganze Zahl (erlaubt: 0 bis " +
-               std::to_string(experiment::MaxSeed) + ")";
-    }
-    options.seed = value;
-    return std::nullopt;
+    const experiment::SeedArgument read = experiment::ReadSeed("--seed", text);
+    options.seed = read.seed;
+    return read.seed ? std::nullopt : std::optional(read.problem);
 }
 
 } // namespace
@@ -59,8 +51,8 @@ std::string ProgramUsage() {
            "und Auslese.\n"
            "\n"
            "Optionen:\n"
-           "  --seed S     die erste Suche mit diesem Startwert beginnen (0 bis " +
-           std::to_string(experiment::MaxSeed) +
+           "  --seed S     die erste Suche mit diesem Startwert beginnen (" +
+           experiment::SeedRange() +
            ");\n"
            "               derselbe Startwert gibt dieselbe Zielfarbe\n"
            "  --help       diese Hilfe zeigen\n"

@@ -26,6 +26,10 @@ std::uint64_t SeedFromClock() {
                                       std::chrono::microseconds(1));
 }
 
+std::uint64_t ReadableSeedFromClock() {
+    return SeedFromClock() % 1'000'000;
+}
+
 std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int run) {
     const auto stream =
         (static_cast<std::uint64_t>(measure) << 32) | static_cast<std::uint32_t>(run);

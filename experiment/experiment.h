@@ -38,6 +38,9 @@ SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int m
 // A seed for an experiment that names none: microseconds since the epoch.
 std::uint64_t SeedFromClock();
 
+// A seed from the clock that a teacher can read out to a class: six digits at most.
+std::uint64_t ReadableSeedFromClock();
+
 // The settings of an experiment when none are given, and the largest allowed:
 // searches per measure, the generation cap of each search, the seed.
 inline constexpr int DefaultRuns = 1000;

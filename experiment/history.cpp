@@ -35,12 +35,6 @@ Axes AxesFor(std::span<const HistoryPoint> history) {
     return {NiceCeiling(last), NiceCeiling(largest)};
 }
 
-std::string TargetText(HistoryTarget target) {
-    const RgbTriple c = target.colour;
-    return "Zielfarbe " + std::to_string(c.Red) + " / " + std::to_string(c.Green) + " / " +
-           std::to_string(c.Blue) + ", Startwert " + std::to_string(target.startValue);
-}
-
 std::string AxesAndLabels(const Axes& axes, HistoryTarget target) {
     std::string svg = "<g class=\"achsen\" stroke=\"#888\" stroke-width=\"1\">\n";
     svg += Line(Left, Bottom, Right, Bottom) + Line(Left, Top, Left, Bottom);
@@ -62,6 +56,18 @@ std::string AxesAndLabels(const Axes& axes, HistoryTarget target) {
     svg += VerticalLabel("Abstand der Mittelfarbe von der Zielfarbe");
     svg += Text(Width / 2, 28, "middle", "Verlauf der Suche, " + TargetText(target));
     return svg + "</g>\n";
+}
+
+// The first line at y or below it where a label at x stays clear of those
+// already placed: runs on one colour often end at one place, and their labels
+// then stack.
+double FreeRow(const std::vector<std::pair<double, double>>& labels, double x, double y) {
+    const auto taken = [&](const auto& label) {
+        return std::abs(label.first - x) < 200 && std::abs(label.second - y) < 14;
+    };
+    while (std::any_of(labels.begin(), labels.end(), taken))
+        y += 14;
+    return y;
 }
 
 // One polyline per stretch of generations of one run bred under the same
@@ -90,19 +96,15 @@ std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
                "\" fill=\"none\" stroke=\"" + std::string(ColourOf(first.measure)) +
                "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
         runMeasures += (continuesRun ? " → " : "") + std::string(MeasureCaption(first.measure));
-        const HistoryPoint& last = history[end - 1];
-        if (severalRuns && (end == history.size() || history[end].run != first.run)) {
-            // Runs on one colour often end at one place; their labels then stack.
+        const bool runEnds = end == history.size() || history[end].run != first.run;
+        if (runEnds && severalRuns) {
+            const HistoryPoint& last = history[end - 1];
             const double x = axes.X(last.generation) + 4;
-            double y = axes.Y(last.distance) - 4;
-            while (std::any_of(labels.begin(), labels.end(), [&](const auto& taken) {
-                return std::abs(taken.first - x) < 200 && std::abs(taken.second - y) < 14;
-            }))
-                y += 14;
+            const double y = FreeRow(labels, x, axes.Y(last.distance) - 4);
             labels.emplace_back(x, y);
             svg += Text(x, y, "start", "Lauf " + std::to_string(first.run) + ": " + runMeasures);
         }
-        if (end == history.size() || history[end].run != first.run)
+        if (runEnds)
             runMeasures.clear();
         start = end;
     }
@@ -110,6 +112,12 @@ std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
 }
 
 } // namespace
+
+std::string TargetText(HistoryTarget target) {
+    const RgbTriple c = target.colour;
+    return "Zielfarbe " + std::to_string(c.Red) + " / " + std::to_string(c.Green) + " / " +
+           std::to_string(c.Blue) + ", Startwert " + std::to_string(target.startValue);
+}
 
 std::string FormatHistoryCsv(std::span<const HistoryPoint> history, HistoryTarget target) {
     std::string csv = "lauf,generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand,"

@@ -31,6 +31,10 @@ struct HistoryTarget {
     std::uint64_t startValue;
 };
 
+// "Zielfarbe 61 / 94 / 123, Startwert 4711", as the chart's title and a print
+// name them.
+std::string TargetText(HistoryTarget target);
+
 // One line per generation after a header: run, generation, measure name, the
 // parent's red, green and blue, its distance, and the target and start value.
 std::string FormatHistoryCsv(std::span<const HistoryPoint> history, HistoryTarget target);

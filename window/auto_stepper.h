@@ -13,9 +13,8 @@ class Form1;
 
 // Presses "Nächste Generation" by itself at a pace a class can follow, on the
 // event thread. Stops by itself when the colour is found or the search can no
-// longer move, and when the user
-// clicks or types anywhere in the window's client area (a modifier alone does not
-// count).
+// longer move, and when the user clicks or types anywhere in the window's client
+// area (a modifier alone does not count).
 class AutoStepper : public QObject {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include "window/measure_caption.h"
 #include "window/print_chart.h"
 #include "window/save_report.h"
+#include "window/start_value_dialog.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSvgWidget>
 #include <QTime>
@@ -45,8 +45,7 @@ CompareWindow::CompareWindow(QWidget* parent)
       runs_(SettingBox(experiment::DefaultRuns, experiment::MaxRuns, this)),
       maxGenerations_(
           SettingBox(experiment::DefaultMaxGenerations, experiment::MaxGenerationCap, this)),
-      // A start value a teacher can read out: six digits at most.
-      seed_(new QLineEdit(QString::number(experiment::SeedFromClock() % 1'000'000), this)),
+      seed_(new QLineEdit(QString::number(experiment::ReadableSeedFromClock()), this)),
       start_(new QPushButton(QStringLiteral("&Starten"), this)),
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
@@ -54,10 +53,7 @@ CompareWindow::CompareWindow(QWidget* parent)
       status_(new QLabel(this)), table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
       announcer_(new Announcer(this)), run_(new ComparisonRun(this)) {
     setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
-    // Digits only, no more than the largest seed of farbsuche-statistik has.
-    const auto seedDigits = std::to_string(experiment::MaxSeed).size();
-    seed_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{1,%1}").arg(seedDigits)), seed_));
+    seed_->setValidator(StartValueValidator(seed_));
     auto* settings = new QFormLayout;
     settings->addRow(QStringLiteral("Suchen je &Maß:"), runs_);
     settings->addRow(QStringLiteral("&Höchstzahl der Generationen je Suche:"), maxGenerations_);

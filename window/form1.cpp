@@ -3,6 +3,7 @@
 
 #include "window/form1.h"
 
+#include "experiment/experiment.h"
 #include "layout/form1_layout.h"
 #include "window/colour_display.h"
 #include "window/inset_radio_style.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTime>
 
 #include <cstring>
 #include <initializer_list>
@@ -78,10 +78,8 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
 
 } // namespace
 
-// The clock's milliseconds since midnight, cut to six digits, so that a teacher
-// can read the value out to a class.
 std::uint64_t Form1::StartValueFromClock() {
-    return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()) % 1'000'000;
+    return experiment::ReadableSeedFromClock();
 }
 
 Form1::Form1(StartValueSource startValues, QWidget* parent)

@@ -66,14 +66,8 @@ bool HistoryWindow::PrintTo(QPrinter& printer) const {
 }
 
 QStringList HistoryWindow::PrintedLines() const {
-    const experiment::HistoryTarget target = history_.Target();
-    const RgbTriple c = target.colour;
     const int runs = history_.Points().empty() ? 0 : history_.Points().back().run;
-    return {QStringLiteral("Zielfarbe %1 / %2 / %3, Startwert %4")
-                .arg(c.Red)
-                .arg(c.Green)
-                .arg(c.Blue)
-                .arg(target.startValue),
+    return {QString::fromStdString(experiment::TargetText(history_.Target())),
             runs == 1 ? QStringLiteral("1 Lauf") : QStringLiteral("%1 Läufe").arg(runs)};
 }
 

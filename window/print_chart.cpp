@@ -18,8 +18,7 @@ bool PrintChart(QPrinter& printer, const QString& title, const QStringList& line
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel)
-                            .translated(-printer.pageRect(QPrinter::DevicePixel).topLeft());
+    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(18);
     painter.setFont(font);

@@ -21,9 +21,7 @@ namespace farbsuche {
 StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     : QDialog(parent), field_(new QLineEdit(QString::number(current), this)) {
     setWindowTitle(QStringLiteral("Startwert – Farbsuche"));
-    const auto digits = std::to_string(experiment::MaxSeed).size();
-    field_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{1,%1}").arg(digits)), field_));
+    field_->setValidator(StartValueValidator(field_));
     field_->selectAll();
 
     auto* explanation = new QLabel(
@@ -48,6 +46,12 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     layout->addRow(explanation);
     layout->addRow(QStringLiteral("&Startwert:"), field_);
     layout->addRow(buttons);
+}
+
+QValidator* StartValueValidator(QObject* parent) {
+    const auto digits = std::to_string(experiment::MaxSeed).size();
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{1,%1}").arg(digits)), parent);
 }
 
 std::optional<std::uint64_t> StartValueDialog::Entered() const {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLineEdit;
+class QValidator;
 
 namespace farbsuche {
 
@@ -26,5 +27,8 @@ public:
 private:
     QLineEdit* field_;
 };
+
+// Lets through digits only, no more than the largest start value has.
+QValidator* StartValueValidator(QObject* parent);
 
 } // namespace farbsuche

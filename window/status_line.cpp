@@ -13,7 +13,7 @@
 
 namespace farbsuche {
 
-StatusLine::StatusLine(const Form1& form, const ScoreOverlay& overlay, AutoStepper& stepper,
+StatusLine::StatusLine(const Form1& form, const ScoreOverlay& overlay, const AutoStepper& stepper,
                        Announcer& announcer, QWidget* parent)
     : QStatusBar(parent), form_(form), overlay_(overlay), stepper_(stepper), announcer_(announcer),
       message_(new QLabel(this)), ruleNote_(new RuleNote(form, overlay, announcer)),

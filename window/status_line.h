@@ -23,7 +23,7 @@ class StatusLine : public QStatusBar {
     Q_OBJECT
 
 public:
-    StatusLine(const Form1& form, const ScoreOverlay& overlay, AutoStepper& stepper,
+    StatusLine(const Form1& form, const ScoreOverlay& overlay, const AutoStepper& stepper,
                Announcer& announcer, QWidget* parent);
 
     // "Ansicht → Statuszeile".

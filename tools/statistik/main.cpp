@@ -3,6 +3,7 @@
 
 // farbsuche-statistik: runs many colour searches per measure and reports how
 // each measure fares, as a table, a CSV file and an SVG plot.
+#include "experiment/arguments.h"
 #include "experiment/comparison_report.h"
 #include "experiment/csv_report.h"
 #include "experiment/experiment.h"
@@ -45,13 +46,6 @@ bool Say(std::string_view text) {
     return result.ok;
 }
 
-constexpr std::string_view VersionText =
-    "farbsuche-statistik (Farbsuche) " FARBSUCHE_VERSION "\n"
-    "Copyright (C) 2026 Farbsuche contributors\n"
-    "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>.\n"
-    "Dies ist freie Software: Sie können sie ändern und weitergeben.\n"
-    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
-
 // A file the user asked for: its option, its path, and how its content is made.
 struct Report {
     std::string_view option;
@@ -87,7 +81,7 @@ int main(int argc, char* argv[]) {
     if (options.help)
         return Say(UsageText()) ? 0 : WriteFailed;
     if (options.version)
-        return Say(VersionText) ? 0 : WriteFailed;
+        return Say(VersionText("farbsuche-statistik", FARBSUCHE_VERSION)) ? 0 : WriteFailed;
 
     const Experiment experiment{options.measures, options.runs, options.maxGenerations,
                                 options.seed.value_or(SeedFromClock())};

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "experiment/quoted.h"
+#include "experiment/arguments.h"
 
 #include <string>
 #include <string_view>

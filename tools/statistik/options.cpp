@@ -32,10 +32,6 @@ ArgumentProblem BoundedInt(std::string_view option, std::string_view text, int l
     return std::nullopt;
 }
 
-std::string SeedRange() {
-    return "0 bis " + std::to_string(experiment::MaxSeed);
-}
-
 std::string MeasureNames() {
     std::string names;
     for (ScoreMeasure measure : AllMeasures)
@@ -59,11 +55,9 @@ ArgumentProblem ReadCap(std::string_view option, std::string_view value, Reading
 }
 
 ArgumentProblem ReadSeed(std::string_view option, std::string_view value, Reading& reading) {
-    reading.options.seed = WholeNumber<std::uint64_t>(value);
-    if (!reading.options.seed)
-        return std::string(option) + ": " + Quoted(value) +
-               " ist keine ganze Zahl (erlaubt: " + SeedRange() + ")";
-    return std::nullopt;
+    const experiment::SeedArgument read = experiment::ReadSeed(option, value);
+    reading.options.seed = read.seed;
+    return read.seed ? std::nullopt : ArgumentProblem(read.problem);
 }
 
 ArgumentProblem ReadMeasures(std::string_view option, std::string_view value, Reading& reading) {
@@ -119,7 +113,7 @@ std::vector<OptionRow> OptionTable() {
         {"--seed",
          "S",
          {"Startwert, damit ein Lauf genau wiederholbar ist",
-          "(" + SeedRange() + "; Vorgabe: aus der Uhr, wird ausgegeben)"},
+          "(" + experiment::SeedRange() + "; Vorgabe: aus der Uhr, wird ausgegeben)"},
          ReadSeed},
         {"--measure",
          "NAMEN",

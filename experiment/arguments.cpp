@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "experiment/arguments.h"
+
+#include "experiment/experiment.h"
+
+#include <charconv>
+
+namespace farbsuche::experiment {
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t limit = 40;
+    if (text.size() <= limit)
+        return "„" + std::string(text) + "“";
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return "„" + std::string(text.substr(0, end)) + "…“";
+}
+
+SeedArgument ReadSeed(std::string_view option, std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || status != std::errc{} || end != text.data() + text.size()) {
+        return {std::nullopt, std::string(option) + ": " + Quoted(text) +
+                                  " ist keine ganze Zahl (erlaubt: " + SeedRange() + ")"};
+    }
+    return {value, {}};
+}
+
+std::string SeedRange() {
+    return "0 bis " + std::to_string(MaxSeed);
+}
+
+std::string VersionText(std::string_view program, std::string_view version) {
+    return std::string(program) + " (Farbsuche) " + std::string(version) +
+           "\n"
+           "Copyright (C) 2026 Farbsuche contributors\n"
+           "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>.\n"
+           "Dies ist freie Software: Sie können sie ändern und weitergeben.\n"
+           "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
+}
+
+} // namespace farbsuche::experiment
