@@ -49,27 +49,35 @@ SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int m
     return {measure, run, seed, search.Target(), search.Generation(), search.IsFound()};
 }
 
+long SearchCount(const Experiment& experiment) {
+    return static_cast<long>(experiment.measures.size()) * experiment.runs;
+}
+
+SearchOutcome RunSearchAt(const Experiment& experiment, long index) {
+    const ScoreMeasure measure = experiment.measures[index / experiment.runs];
+    const int run = static_cast<int>(index % experiment.runs);
+    return RunSearch(measure, run, RunSeed(experiment.seed, measure, run),
+                     experiment.maxGenerations);
+}
+
 std::vector<SearchOutcome> RunExperiment(const Experiment& experiment, int threads,
-                                         std::atomic<long>& done, std::stop_token stop) {
-    const long total = static_cast<long>(experiment.measures.size()) * experiment.runs;
+                                         std::atomic<long>& done, const std::atomic<bool>* stop) {
+    const long total = SearchCount(experiment);
     std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(total));
     std::atomic<long> next = 0;
     auto work = [&] {
-        for (long i = next++; i < total && !stop.stop_requested(); i = next++) {
-            const ScoreMeasure measure = experiment.measures[i / experiment.runs];
-            const int run = static_cast<int>(i % experiment.runs);
-            outcomes[i] = RunSearch(measure, run, RunSeed(experiment.seed, measure, run),
-                                    experiment.maxGenerations);
+        for (long i = next++; i < total && !(stop && stop->load()); i = next++) {
+            outcomes[i] = RunSearchAt(experiment, i);
             ++done;
         }
     };
     const long workerCount = std::min<long>(std::max(threads, 1), std::max(total, 1L));
-    {
-        std::vector<std::jthread> workers;
-        for (long t = 1; t < workerCount; ++t)
-            workers.emplace_back(work);
-        work();
-    } // the workers are joined here, before the outcomes leave
+    std::vector<std::thread> workers;
+    for (long t = 1; t < workerCount; ++t)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join(); // before the outcomes leave
     return outcomes;
 }
 

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
-#include <stop_token>
 #include <vector>
 
 namespace farbsuche::experiment {
@@ -56,11 +55,19 @@ struct Experiment {
     std::uint64_t seed = 0;
 };
 
+// How many searches the experiment runs: each measure's runs.
+long SearchCount(const Experiment& experiment);
+
+// Search number index of the experiment, 0 to SearchCount - 1: measure by
+// measure, runs in order. Runners that go a step at a time call it in a loop.
+SearchOutcome RunSearchAt(const Experiment& experiment, long index);
+
 // Runs every search of the experiment on threads workers; done counts finished
-// searches as they end. Outcomes come measure by measure, runs in order. A stop
-// request ends the run after the searches under way; the outcomes are then
-// incomplete and fewer than all searches are done.
+// searches as they end. Outcomes come in the order of RunSearchAt. Setting stop
+// ends the run after the searches under way; the outcomes are then incomplete
+// and fewer than all searches are done.
 std::vector<SearchOutcome> RunExperiment(const Experiment& experiment, int threads,
-                                         std::atomic<long>& done, std::stop_token stop = {});
+                                         std::atomic<long>& done,
+                                         const std::atomic<bool>* stop = nullptr);
 
 } // namespace farbsuche::experiment

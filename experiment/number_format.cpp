@@ -5,16 +5,24 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace farbsuche::experiment {
 
 std::string FixedPoint(double value, int digits) {
     // Room for the largest double written out in full, so the conversion cannot fail.
     char text[400];
+#if __cpp_lib_to_chars >= 201611L
     char* end =
         std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, digits)
             .ptr;
     return std::string(text, end);
+#else
+    // A standard library without floating-point to_chars: the WebAssembly build,
+    // whose C library never leaves the "C" locale, so the point stays a point.
+    const int length = std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return std::string(text, static_cast<std::size_t>(length));
+#endif
 }
 
 std::string GermanDecimal(double value, int digits) {

@@ -6,6 +6,8 @@
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
 
+#include <cstdlib>
+
 namespace farbsuche {
 
 namespace {
@@ -15,6 +17,18 @@ std::string Limit() {
 }
 
 } // namespace
+
+std::string ColourText(RgbTriple c) {
+    const auto signedText = [](int value) {
+        return (value < 0 ? "-" : " ") + std::to_string(std::abs(value));
+    };
+    return signedText(c.Red) + " / " + signedText(c.Green) + " / " + signedText(c.Blue);
+}
+
+std::string ColourDescription(RgbTriple c) {
+    return "Rot " + std::to_string(c.Red) + ", Grün " + std::to_string(c.Green) + ", Blau " +
+           std::to_string(c.Blue);
+}
 
 std::string RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanWin) {
     std::string note;

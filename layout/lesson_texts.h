@@ -20,6 +20,13 @@ namespace farbsuche {
 // keeps its parent.
 std::string RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanWin);
 
+// The text form of c: each channel as its sign place (a space when not negative)
+// and its digits, joined by " / ". Mid-grey reads " 128 /  128 /  128".
+std::string ColourText(RgbTriple c);
+
+// The channels of c in words, for assistive tools: "Rot 128, Grün 128, Blau 128".
+std::string ColourDescription(RgbTriple c);
+
 // The member that the shown scores mark, as a screen reader hears of it.
 struct MarkedMember {
     int member; // 0 the parent, 1 to 8 the offspring

@@ -5,8 +5,8 @@
 
 #include "search/xoshiro256.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace farbsuche {
 
@@ -29,7 +29,11 @@ class RandomSource {
 public:
     // Every bit of the value counts, so seeds a millisecond apart give unrelated
     // sequences.
-    void Seed(double value) { engine_ = Xoshiro256PlusPlus(std::bit_cast<std::uint64_t>(value)); }
+    void Seed(double value) {
+        std::uint64_t bits; // std::memcpy, since not every standard library has std::bit_cast
+        std::memcpy(&bits, &value, sizeof bits);
+        engine_ = Xoshiro256PlusPlus(bits);
+    }
 
     // Returns the next u of the sequence, 0 <= u < 1.
     double Draw() { return UnitFromBits(engine_()); }

@@ -13,13 +13,6 @@ namespace farbsuche {
 // The display colour of c: a channel of 256 shows as 255, all others as they are.
 QColor PanelColour(RgbTriple c);
 
-// The text form of c: each channel as its sign place (a space when not negative)
-// and its digits, joined by " / ". Mid-grey reads " 128 /  128 /  128".
-QString ColourText(RgbTriple c);
-
-// The channels of c in words, for assistive tools: "Rot 128, Grün 128, Blau 128".
-QString ColourDescription(RgbTriple c);
-
 // The contrast ratio of two colours after WCAG 2: from 1 (equal) to 21 (black
 // on white).
 double ContrastRatio(const QColor& a, const QColor& b);

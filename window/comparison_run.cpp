@@ -17,20 +17,21 @@ ComparisonRun::~ComparisonRun() {
 }
 
 long ComparisonRun::Total() const {
-    return static_cast<long>(experiment_.measures.size()) * experiment_.runs;
+    return experiment::SearchCount(experiment_);
 }
 
 void ComparisonRun::Start(const experiment::Experiment& experiment) {
     experiment_ = experiment;
     done_ = 0;
+    stop_ = false;
     std::promise<ComparisonResult> promise;
     pending_ = promise.get_future();
-    worker_ = std::jthread([this, promise = std::move(promise)](std::stop_token stop) mutable {
+    worker_ = std::jthread([this, promise = std::move(promise)]() mutable {
         ComparisonResult result{experiment_, {}, {}};
         result.outcomes =
-            experiment::RunExperiment(experiment_, experiment::DefaultThreads(), done_, stop);
+            experiment::RunExperiment(experiment_, experiment::DefaultThreads(), done_, &stop_);
         // A cancelled run has too few outcomes to report on.
-        if (!stop.stop_requested())
+        if (!stop_)
             result.report = experiment::BuildReport(experiment_, result.outcomes);
         promise.set_value(std::move(result));
     });
@@ -40,7 +41,7 @@ void ComparisonRun::Start(const experiment::Experiment& experiment) {
 void ComparisonRun::Cancel() {
     if (!IsRunning())
         return;
-    worker_.request_stop();
+    stop_ = true;
     Join(); // quick: the searches under way take microseconds
 }
 

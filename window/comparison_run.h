@@ -54,6 +54,7 @@ private:
     QTimer poll_;
     experiment::Experiment experiment_;
     std::atomic<long> done_ = 0;
+    std::atomic<bool> stop_ = false;
     std::future<ComparisonResult> pending_;
     std::jthread worker_; // last: stopped and joined before the rest goes
 };

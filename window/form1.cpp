@@ -5,6 +5,7 @@
 
 #include "experiment/experiment.h"
 #include "layout/form1_layout.h"
+#include "layout/lesson_texts.h"
 #include "window/colour_display.h"
 #include "window/inset_radio_style.h"
 #include "window/twips.h"
@@ -185,7 +186,7 @@ void Form1::ShowTarget() {
     SetBackground(this, target);
     for (QLabel* caption : {Label1, Label2, Label6})
         SetBackground(caption, target);
-    Label3->setText(ColourText(search_.Target()));
+    Label3->setText(QString::fromStdString(ColourText(search_.Target())));
 }
 
 // Shows the parent, breeds the next offspring under the chosen measure and shows
@@ -196,7 +197,7 @@ void Form1::Darstellen() {
     search_.Breed(bredUnder_);
     for (int k = 1; k < ColourSearch::MemberCount; ++k)
         ShowMember(k);
-    Label4->setText(ColourText(search_.Member(0)));
+    Label4->setText(QString::fromStdString(ColourText(search_.Member(0))));
 
     const bool found = search_.IsFound();
     const bool focusOnFoundFace = Command1->hasFocus() || Command2->hasFocus();
@@ -218,7 +219,8 @@ void Form1::Darstellen() {
 // Paints panel k in the colour of member k and tells assistive tools its channels.
 void Form1::ShowMember(int k) {
     SetBackground(Picture1[k], PanelColour(search_.Member(k)));
-    Picture1[k]->setAccessibleDescription(ColourDescription(search_.Member(k)));
+    Picture1[k]->setAccessibleDescription(
+        QString::fromStdString(ColourDescription(search_.Member(k))));
 }
 
 ScoreMeasure Form1::SelectedMeasure() const {

@@ -15,6 +15,26 @@ constexpr ScoreMeasure Sum = ScoreMeasure::SumOfDifferences;
 constexpr ScoreMeasure Squares = ScoreMeasure::SumOfSquares;
 constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
 
+struct TextCase {
+    RgbTriple colour;
+    const char* text;
+};
+
+TEST(ColourText, EachChannelHasItsSignPlaceAndTheSlashesTwoSpacesAfter) {
+    const TextCase cases[] = {
+        {{128, 128, 128}, " 128 /  128 /  128"},
+        {{0, 5, 256}, " 0 /  5 /  256"},
+        {{50, 205, 99}, " 50 /  205 /  99"},
+        {{-3, 0, 1000000}, "-3 /  0 /  1000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColourText(c.colour), c.text);
+}
+
+TEST(ColourDescription, NamesEachChannelInGerman) {
+    EXPECT_EQ(ColourDescription({256, 0, 17}), "Rot 256, Grün 0, Blau 17");
+}
+
 TEST(RuleNoteText, ExplainsTheMarksOrTheRuleThatApplies) {
     struct Case {
         ScoreMeasure scoredWith, chosen;

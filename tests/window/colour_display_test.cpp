@@ -8,22 +8,6 @@
 namespace farbsuche {
 namespace {
 
-struct TextCase {
-    RgbTriple colour;
-    const char* text;
-};
-
-TEST(ColourText, EachChannelHasItsSignPlaceAndTheSlashesTwoSpacesAfter) {
-    const TextCase cases[] = {
-        {{128, 128, 128}, " 128 /  128 /  128"},
-        {{0, 5, 256}, " 0 /  5 /  256"},
-        {{50, 205, 99}, " 50 /  205 /  99"},
-        {{-3, 0, 1000000}, "-3 /  0 /  1000000"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ColourText(c.colour).toStdString(), c.text);
-}
-
 struct PanelCase {
     RgbTriple colour;
     QColor shown;
@@ -36,7 +20,8 @@ TEST(PanelColour, ShowsA256As255AndEverythingElseAsItIs) {
         {{0, 128, 254}, QColor(0, 128, 254)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PanelColour(c.colour), c.shown) << ColourText(c.colour).toStdString();
+        EXPECT_EQ(PanelColour(c.colour), c.shown)
+            << c.colour.Red << " " << c.colour.Green << " " << c.colour.Blue;
 }
 
 TEST(ContrastRatio, WorkedOutByHand) {

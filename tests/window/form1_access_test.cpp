@@ -3,6 +3,7 @@
 
 #include "form1_driver.h"
 #include "layout/form1_layout.h"
+#include "layout/lesson_texts.h"
 #include "window/colour_display.h"
 
 #include <QAccessible>
@@ -83,7 +84,7 @@ TEST_F(Form1Access, EveryControlHasAnAccessibleName) {
         EXPECT_EQ(accessible->role(), QAccessible::Graphic);
         EXPECT_EQ(accessible->text(QAccessible::Name),
                   QString::fromUtf8(name) + QStringLiteral(", ") +
-                      ColourDescription(form.Search().Member(k)));
+                      QString::fromStdString(ColourDescription(form.Search().Member(k))));
     }
 }
 
@@ -91,12 +92,11 @@ TEST_F(Form1Access, PanelsDescribeTheirCurrentChannels) {
     for (int press = 0; press < 3; ++press) {
         for (int k = 0; k < ColourSearch::MemberCount; ++k) {
             EXPECT_EQ(AccessibleText(Panel(form, k), QAccessible::Description),
-                      ColourDescription(form.Search().Member(k)))
+                      QString::fromStdString(ColourDescription(form.Search().Member(k))))
                 << "panel " << k << " after press " << press;
         }
         Click(form, testing::NextGenerationButton);
     }
-    EXPECT_EQ(ColourDescription({256, 0, 17}), QStringLiteral("Rot 256, Grün 0, Blau 17"));
 }
 
 TEST_F(Form1Access, TheFirstFocusIsOnTheMainButtonOfTheFace) {

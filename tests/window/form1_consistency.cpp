@@ -4,6 +4,7 @@
 #include "form1_consistency.h"
 
 #include "form1_driver.h"
+#include "layout/lesson_texts.h"
 #include "window/colour_display.h"
 
 #include <QFrame>
@@ -37,8 +38,8 @@ std::string WhatDisagrees(const Form1& form) {
             return Mismatch(*name ? name : "the window", Background(widget).name(), target.name());
     }
     const std::pair<const char*, QString> texts[] = {
-        {"Label3", ColourText(search.Target())},
-        {"Label4", ColourText(search.Member(0))},
+        {"Label3", QString::fromStdString(ColourText(search.Target()))},
+        {"Label4", QString::fromStdString(ColourText(search.Member(0)))},
         {"Label7", QString::number(search.Generation())},
     };
     for (const auto& [label, expected] : texts) {

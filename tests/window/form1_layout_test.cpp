@@ -3,6 +3,7 @@
 
 #include "form1_driver.h"
 #include "layout/form1_layout.h"
+#include "layout/lesson_texts.h"
 #include "window/colour_display.h"
 
 #include <QAbstractButton>
@@ -163,7 +164,8 @@ TEST(Form1Layout, FixedCaptionsStandAsGivenAndValueLabelsAreFilledAtLoad) {
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(Find<QLabel>(form, name)->text(), QString::fromUtf8(caption)) << name;
-    EXPECT_EQ(Find<QLabel>(form, "Label3")->text(), ColourText(form.Search().Target()));
+    EXPECT_EQ(Find<QLabel>(form, "Label3")->text(),
+              QString::fromStdString(ColourText(form.Search().Target())));
 }
 
 TEST(Form1Layout, TheFirstMeasureIsSelectedAndTheOptionsExcludeEachOther) {
@@ -232,8 +234,8 @@ TEST(ScaledLayout, EveryCaptionShowsWhole) {
 TEST(ScaledLayout, TheLongestValuesFitOnOneLine) {
     Form1 form;
     const std::pair<const char*, QString> values[] = {
-        {"Label3", ColourText({205, 205, 205})},
-        {"Label4", ColourText({256, 256, 256})},
+        {"Label3", QString::fromStdString(ColourText({205, 205, 205}))},
+        {"Label4", QString::fromStdString(ColourText({256, 256, 256}))},
         {"Label7", QStringLiteral("9999")},
     };
     for (const auto& [name, text] : values) {

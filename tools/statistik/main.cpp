@@ -28,7 +28,7 @@ std::vector<SearchOutcome> RunWithProgress(const Experiment& experiment) {
     auto outcomes = std::async(std::launch::async,
                                [&] { return RunExperiment(experiment, DefaultThreads(), done); });
     const bool showProgress = ::isatty(STDERR_FILENO) == 1;
-    const long total = static_cast<long>(experiment.measures.size()) * experiment.runs;
+    const long total = SearchCount(experiment);
     while (outcomes.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
         if (showProgress)
             std::fprintf(stderr, "\rSuchen: %ld von %ld ", done.load(), total);
