@@ -48,6 +48,15 @@ inline constexpr char WindowFontFamily[] = "Liberation Sans Narrow";
 inline constexpr double WindowPointSize = 13.8;
 inline constexpr double OptionPointSize = 12.0;
 
+// The largest factor at which the designed client area fits into an area of the
+// given size in device-independent pixels, as a projector shows it.
+constexpr double FitFactor(double availableWidth, double availableHeight) {
+    const double width = static_cast<double>(ClientArea.width) / TwipsPerPixel;
+    const double height = static_cast<double>(ClientArea.height) / TwipsPerPixel;
+    return availableWidth / width < availableHeight / height ? availableWidth / width
+                                                             : availableHeight / height;
+}
+
 // The option buttons carry the captions of the measures they select.
 constexpr const char* OptionCaption(ScoreMeasure measure) {
     return MeasureCaption(measure).data();

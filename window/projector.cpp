@@ -5,14 +5,11 @@
 
 #include "layout/form1_layout.h"
 
-#include <algorithm>
-
 namespace farbsuche {
 
 double FitFactor(QSize available) {
-    const double width = static_cast<double>(ClientArea.width) / TwipsPerPixel;
-    const double height = static_cast<double>(ClientArea.height) / TwipsPerPixel;
-    return std::min(available.width() / width, available.height() / height);
+    return FitFactor(static_cast<double>(available.width()),
+                     static_cast<double>(available.height()));
 }
 
 } // namespace farbsuche

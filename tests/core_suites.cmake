@@ -1,0 +1,16 @@
+# SPDX-FileCopyrightText: 2026 Farbsuche contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The suites of the plain C++ core that also run as WebAssembly under Node.js.
+add_executable(search_tests
+    ${CMAKE_CURRENT_LIST_DIR}/search/colour_search_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/search/random_source_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/search/score_measure_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/search/soak_test.cpp
+)
+target_link_libraries(search_tests PRIVATE search_checker GTest::gtest_main)
+gtest_discover_tests(search_tests DISCOVERY_MODE PRE_TEST)
+
+add_executable(layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout/lesson_texts_test.cpp)
+target_link_libraries(layout_tests PRIVATE layout GTest::gtest_main)
+gtest_discover_tests(layout_tests DISCOVERY_MODE PRE_TEST)
