@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The lesson in the page: the same search as the native core, both faces and
+// their focus, the shown scores, automatic stepping, and the start value.
+import { chooseMeasure, control, expect, nativeReplay, press, test } from './fixtures.mjs';
+
+const options = { 1: 'Option1', 2: 'Option2', 3: 'Option3' };
+
+async function shown(page) {
+  const generation = await control(page, 'Label7').textContent();
+  return `${generation}|${await control(page, 'Label4').textContent()}`;
+}
+
+test.describe('the same search as the native core', () => {
+  const cases = [
+    { startValue: '4711', actions: ['n', 'n', '2', 'n', 'n', '3', 'n', '1', 'n', 'n'] },
+    { startValue: '524', actions: ['3', 'n', 'n', 'n', '2', 'n', 'n', '1', 'n'] },
+    { startValue: '18446744073709551615', actions: ['2', 'n', 'n', '1', 'n', 'n', 'n'] },
+  ];
+  for (const { startValue, actions } of cases) {
+    test(`start value ${startValue}`, async ({ page, open }) => {
+      await open(`?startwert=${startValue}`);
+      const native = nativeReplay(startValue, actions);
+      await expect(control(page, 'Label3')).toHaveText(native.target);
+      const seen = [await shown(page)];
+      for (const action of actions) {
+        if (action === 'n') {
+          await press(page);
+          seen.push(await shown(page));
+        } else {
+          await chooseMeasure(page, options[action]);
+        }
+      }
+      expect(seen).toEqual(native.shown);
+    });
+  }
+});
+
+test('the window title, the language and the mid-grey start', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await expect(page).toHaveTitle('Suche die schlechteste STRATEGIE !');
+  await expect(page.locator('html')).toHaveAttribute('lang', 'de');
+  await expect(control(page, 'Label3')).toHaveText(' 61 /  94 /  123');
+  await expect(control(page, 'Label4')).toHaveText(' 128 /  128 /  128');
+  await expect(control(page, 'Picture1(0)')).toHaveCSS('background-color', 'rgb(128, 128, 128)');
+  await expect(page.locator('#form1')).toHaveCSS('background-color', 'rgb(61, 94, 123)');
+  await expect(control(page, 'Option1').locator('input')).toBeChecked();
+  await expect(control(page, 'Command3')).toBeFocused();
+});
+
+const searchingFace = ['Command3', 'Picture1(6)', 'Picture1(7)', 'Picture1(8)'];
+const foundFace = ['Label5', 'Command1', 'Command2'];
+
+async function pressUntilFound(page) {
+  for (let i = 0; i < 200 && await control(page, 'Command3').isVisible(); i++) await press(page);
+}
+
+test('the found face, Neustart and Quit', async ({ page, open }) => {
+  await open('?startwert=4711');
+  for (const name of searchingFace) await expect(control(page, name)).toBeVisible();
+  for (const name of foundFace) await expect(control(page, name)).toBeHidden();
+
+  await pressUntilFound(page);
+  for (const name of foundFace) await expect(control(page, name)).toBeVisible();
+  for (const name of searchingFace) await expect(control(page, name)).toBeHidden();
+  await expect(control(page, 'Label5')).toHaveText('Die Farbe ist genügend genau gefunden');
+  await expect(control(page, 'Command1')).toBeFocused();
+  await expect(page.locator('#announcer')).toContainText('Die Farbe ist genügend genau gefunden.');
+
+  // Neustart: a new target from the clock, in the address too, and the searching face.
+  await page.keyboard.press('Enter');
+  await expect(control(page, 'Label7')).toHaveText('1');
+  await expect(control(page, 'Command3')).toBeFocused();
+  await expect(page).not.toHaveURL(/startwert=4711/);
+  await expect(page).toHaveURL(/startwert=\d+$/);
+
+  await pressUntilFound(page);
+  await control(page, 'Command2').click();
+  await expect(page.locator('#form1')).toBeHidden();
+  await expect(page.getByRole('heading', { name: 'Die Stunde ist zu Ende.' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Neu beginnen' })).toBeFocused();
+  await page.keyboard.press('Enter');
+  await expect(control(page, 'Command3')).toBeFocused();
+  await expect(control(page, 'Label7')).toHaveText('1');
+});
+
+// The channels of a panel, read from what a screen reader hears of it.
+async function channels(locator) {
+  const label = await locator.getAttribute('aria-label');
+  return label.match(/Rot (\d+), Grün (\d+), Blau (\d+)$/).slice(1).map(Number);
+}
+
+test('shown scores: every panel scored by hand, the winner framed, the rule explained',
+  async ({ page, open }) => {
+    await open('?startwert=4711');
+    await press(page);
+    await page.getByLabel('Bewertungen zeigen').check();
+    const target = [61, 94, 123];
+    const scores = [];
+    for (let k = 0; k < 9; k++) {
+      const colour = await channels(control(page, `Picture1(${k})`));
+      scores.push(colour.reduce((sum, c, i) => sum + Math.abs(c - target[i]), 0));
+    }
+    const best = scores.indexOf(Math.min(...scores)); // the first of equals wins
+    for (let k = 0; k < 9; k++) {
+      const panel = control(page, `Picture1(${k})`);
+      await expect(panel.locator('.score')).toHaveText(String(scores[k]));
+      await expect(panel).toHaveClass(k === best ? /marked/ : /^(?!.*marked)/);
+    }
+    await expect(page.locator('#status-line')).toHaveText(
+      'Umrahmt: die nächste Mittelfarbe. Durchgestrichen: 100.000 oder mehr, kann nicht gewinnen.');
+    await expect(page.locator('#announcer')).toHaveText(
+      `Generation 2, Abstand ${scores[0]}. Beste Bewertung ${scores[best]} bei ${
+        best === 0 ? 'der Mittelfarbe' : `Nachkomme ${best}`}.`);
+
+    await chooseMeasure(page, 'Option2');
+    await expect(page.locator('#status-line')).toHaveText(
+      'Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation.');
+  });
+
+test('a search that nothing can move: struck-through scores and "bleibt"', async ({ page, open }) => {
+  await open('?startwert=103'); // target 55 / 63 / 198: every difference from mid-grey is 62 or more
+  await chooseMeasure(page, 'Option3');
+  await press(page);
+  await page.getByLabel('Bewertungen zeigen').check();
+  await expect(page.locator('.score.cannot-win')).toHaveCount(9);
+  await expect(control(page, 'Picture1(0)')).toContainText('bleibt');
+  await expect(page.locator('#status-line')).toHaveText(
+    'Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt.');
+});
+
+test.describe('automatic stepping', () => {
+  test('runs until found and then stops', async ({ page, open }) => {
+    await open('?startwert=4711');
+    await page.getByLabel('Tempo').selectOption('10');
+    await page.getByLabel('Automatisch weiter').check();
+    await expect(control(page, 'Label5')).toBeVisible({ timeout: 30_000 });
+    await expect(page.getByLabel('Automatisch weiter')).not.toBeChecked();
+  });
+
+  test('stops when the search is stuck for good and says why', async ({ page, open }) => {
+    await open('?startwert=103');
+    await chooseMeasure(page, 'Option3');
+    await page.getByRole('button', { name: 'Gleiche Farbe, neu beginnen' }).click();
+    await page.getByLabel('Automatisch weiter').check();
+    await expect(page.locator('#notice')).toContainText('in jedem Kanal 62 oder mehr vom Hintergrund entfernt');
+    await expect(page.getByLabel('Automatisch weiter')).not.toBeChecked();
+  });
+
+  test('stops when the user takes over in the grid, not for a modifier key', async ({ page, open }) => {
+    await open('?startwert=4711');
+    await page.getByLabel('Tempo').selectOption('1');
+    await page.getByLabel('Automatisch weiter').check();
+    await control(page, 'Command3').focus();
+    await page.keyboard.press('Shift');
+    await expect(page.getByLabel('Automatisch weiter')).toBeChecked();
+    await page.keyboard.press('ArrowDown');
+    await expect(page.getByLabel('Automatisch weiter')).not.toBeChecked();
+  });
+});
+
+test('a start value for the class, and the same colour again', async ({ page, open }) => {
+  await open();
+  await page.getByRole('button', { name: 'Startwert …' }).click();
+  const input = page.getByRole('dialog', { name: 'Startwert' }).getByLabel('Startwert:');
+  await input.fill('4711');
+  await expect(page.locator('#share-link')).toHaveText(/\?startwert=4711$/);
+  await page.getByRole('button', { name: 'Beginnen', exact: true }).click();
+  await expect(control(page, 'Label3')).toHaveText(' 61 /  94 /  123');
+  await expect(page).toHaveURL(/\?startwert=4711$/);
+
+  await press(page);
+  await press(page);
+  await page.getByRole('button', { name: 'Gleiche Farbe, neu beginnen' }).click();
+  await expect(control(page, 'Label3')).toHaveText(' 61 /  94 /  123');
+  await expect(control(page, 'Label4')).toHaveText(' 128 /  128 /  128');
+  await expect(control(page, 'Label7')).toHaveText('1');
+
+  await page.getByRole('button', { name: 'Startwert …' }).click();
+  await input.fill('12a');
+  await page.getByRole('button', { name: 'Beginnen', exact: true }).click();
+  await expect(page.locator('#start-value-problem')).toHaveText(
+    'Startwert: „12a“ ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)');
+});
+
+test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await press(page);
+  await page.getByRole('button', { name: 'Gleiche Farbe, neu beginnen' }).click();
+  await press(page);
+  await page.getByRole('button', { name: 'Verlauf' }).click();
+  const plot = page.locator('#history-plot svg');
+  await expect(plot).toBeVisible();
+  await expect(plot.locator('title')).toContainText('Zielfarbe 61 / 94 / 123, Startwert 4711');
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Verlauf als CSV' }).click();
+  const file = await download;
+  expect(file.suggestedFilename()).toBe('farbsuche-verlauf-4711.csv');
+  const csv = await (await file.createReadStream()).toArray();
+  const lines = Buffer.concat(csv).toString('utf8').trimEnd().split('\n');
+  expect(lines).toHaveLength(1 + 4); // a header, two generations in each of two runs
+  await page.getByRole('button', { name: 'Schließen' }).click();
+  await expect(page.getByRole('button', { name: 'Verlauf' })).toBeFocused();
+});

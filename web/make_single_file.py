@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Farbsuche contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Makes the page one HTML file that works from file://: the style, the core
+with its WebAssembly and the page's modules inline, the icon as a data address,
+and a Content-Security-Policy that allows exactly these inline parts."""
+
+import argparse
+import base64
+import hashlib
+import re
+from pathlib import Path
+
+# The page's own modules import each other by these lines; inline they share
+# one module scope.
+IMPORT_LINE = re.compile(r"^import \{[^}]*\} from '\./[a-z_]+\.js';\n", re.MULTILINE)
+EXPORT_WORD = re.compile(r"^export ", re.MULTILINE)
+
+
+def bundled(scripts):
+    parts = []
+    for script in scripts:
+        text = Path(script).read_text(encoding="utf-8")
+        parts.append(EXPORT_WORD.sub("", IMPORT_LINE.sub("", text)))
+    return "\n".join(parts)
+
+
+def source_hash(text):
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
+
+
+def replace_once(page, old, new):
+    if page.count(old) != 1:
+        raise SystemExit(f"make_single_file: the page has not exactly one {old!r}")
+    return page.replace(old, new)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--page", "--style", "--core", "--icon", "--output"):
+        parser.add_argument(option, required=True)
+    parser.add_argument("scripts", nargs="+")
+    arguments = parser.parse_args()
+
+    style = Path(arguments.style).read_text(encoding="utf-8")
+    core = Path(arguments.core).read_text(encoding="utf-8")
+    modules = bundled(arguments.scripts)
+    icon = base64.b64encode(Path(arguments.icon).read_bytes()).decode("ascii")
+    policy = ("default-src 'none'; "
+              f"script-src {source_hash(core)} {source_hash(modules)} 'wasm-unsafe-eval'; "
+              f"style-src {source_hash(style)}; img-src data:; "
+              "base-uri 'none'; form-action 'none'")
+
+    page = Path(arguments.page).read_text(encoding="utf-8")
+    page = re.sub(r'(http-equiv="Content-Security-Policy" content=")[^"]*"',
+                  lambda match: match.group(1) + policy + '"', page)
+    page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
+    page = replace_once(page, 'href="farbsuche.svg"', f'href="data:image/svg+xml;base64,{icon}"')
+    page = replace_once(page, '<link rel="stylesheet" href="farbsuche.css">',
+                        f"<style>{style}</style>")
+    page = replace_once(page, '<script src="farbsuche-core.js"></script>',
+                        f"<script>{core}</script>")
+    page = replace_once(page, '<script type="module" src="main.js"></script>',
+                        f'<script type="module">{modules}</script>')
+    output = Path(arguments.output)
+    output.parent.mkdir(parents=True, exist_ok=True)
+    output.write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The designed client area, built from the core's layout table: one element per
+// control, placed in CSS pixels at a factor, as the window places them at a zoom.
+
+// Panels are named "Picture1(k)"; ids and selectors want plain names.
+function idOf(name) {
+  return name.replace(/\((\d+)\)$/, '-$1');
+}
+
+const measureByOption = {
+  Option1: 'SumOfDifferences',
+  Option2: 'SumOfSquares',
+  Option3: 'ProductOfDifferences',
+};
+
+function createControl(control) {
+  let element;
+  switch (control.kind) {
+    case 'option': {
+      element = document.createElement('label');
+      element.className = 'option';
+      const input = document.createElement('input');
+      input.type = 'radio';
+      input.name = 'measure';
+      input.value = measureByOption[control.name];
+      const caption = document.createElement('span');
+      caption.textContent = control.caption;
+      element.append(input, caption);
+      break;
+    }
+    case 'button':
+      element = document.createElement('button');
+      element.type = 'button';
+      element.textContent = control.caption;
+      break;
+    case 'panel':
+      element = document.createElement('div');
+      element.className = 'panel';
+      element.setAttribute('role', 'img');
+      element.dataset.accessibleName = control.accessibleName;
+      break;
+    default:
+      element = document.createElement('div');
+      element.className = 'label';
+      element.textContent = control.caption;
+  }
+  element.id = idOf(control.name);
+  element.dataset.name = control.name;
+  element.classList.add(control.windowGround ? 'ground-window' : 'ground-face');
+  if (control.border) element.classList.add('border');
+  return element;
+}
+
+// The order a reader and the tab key take: the table's reverse (captions before
+// their values, the buttons before the options, as in the window), with the
+// grid's panels from the parent through offspring 1 to 8.
+function readingOrder(elements) {
+  const reversed = [...elements].reverse();
+  const panels = reversed.filter((element) => element.classList.contains('panel'));
+  panels.sort((a, b) => a.id.localeCompare(b.id));
+  const firstPanel = reversed.indexOf(panels[0]);
+  const others = reversed.filter((element) => !panels.includes(element));
+  others.splice(firstPanel, 0, ...panels);
+  return others;
+}
+
+// Builds the controls into area. Later controls of the table lie on top, as in
+// the window.
+export function buildClientArea(area, layout) {
+  const controls = {};
+  const elements = layout.controls.map((control, index) => {
+    const element = createControl(control);
+    element.style.zIndex = String(index);
+    controls[control.name] = element;
+    return element;
+  });
+  area.replaceChildren(...readingOrder(elements));
+  return controls;
+}
+
+function pixels(twips, layout, factor) {
+  return `${(twips / layout.twipsPerPixel) * factor}px`;
+}
+
+// Places every control at factor times its designed place, and the fonts at
+// factor times their designed size.
+export function placeClientArea(area, controls, layout, factor) {
+  area.style.width = pixels(layout.clientArea.width, layout, factor);
+  area.style.height = pixels(layout.clientArea.height, layout, factor);
+  area.style.fontSize = `${layout.pointSize * factor}pt`;
+  for (const control of layout.controls) {
+    const element = controls[control.name];
+    element.style.left = pixels(control.place.left, layout, factor);
+    element.style.top = pixels(control.place.top, layout, factor);
+    element.style.width = pixels(control.place.width, layout, factor);
+    element.style.height = pixels(control.place.height, layout, factor);
+    if (control.kind === 'option')
+      element.style.fontSize = `${layout.optionPointSize * factor}pt`;
+  }
+}

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Maße vergleichen away from the page's thread. The page ends a run by ending
+// the worker, so the loop needs no way to stop.
+/* global FarbsucheCore */
+importScripts('farbsuche-core.js');
+
+const core = FarbsucheCore();
+const progressEvery = 50; // milliseconds
+
+self.onmessage = async ({ data: { runs, maxGenerations, startValue } }) => {
+  const module = await core;
+  const comparison = new module.Comparison(runs, maxGenerations, startValue);
+  let reported = performance.now();
+  while (comparison.done() < comparison.total()) {
+    comparison.advance(64);
+    if (performance.now() - reported >= progressEvery) {
+      self.postMessage({ done: comparison.done(), total: comparison.total() });
+      reported = performance.now();
+    }
+  }
+  self.postMessage({
+    done: comparison.done(),
+    total: comparison.total(),
+    result: comparison.result(),
+  });
+  comparison.delete();
+};

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's dialogs share: opening with a way back to where the focus
+// was, saving a text as a file, and showing the core's own SVG.
+
+// Opens dialog as a modal one; its buttons of class "close" close it, and the
+// focus returns to the control that opened it.
+export function openDialog(dialog) {
+  const opener = document.activeElement;
+  for (const button of dialog.querySelectorAll('button.close'))
+    button.onclick = () => dialog.close();
+  dialog.addEventListener('close', () => opener?.focus(), { once: true });
+  dialog.showModal();
+}
+
+// Offers text as a file named name to save.
+export function download(name, text, type) {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+// Shows an SVG document that the core wrote, parsed as XML rather than
+// written into the page as HTML, with a name for assistive tools.
+export function showSvg(container, svgText, name) {
+  const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
+  const svg = document.importNode(parsed.documentElement, true);
+  svg.setAttribute('role', 'img');
+  svg.setAttribute('aria-label', name);
+  container.replaceChildren(svg);
+}

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts the page: loads the core, builds the client area, begins a search on
+// the address's start value or one from the clock, and wires every control.
+
+/* global FarbsucheCore */
+import { buildClientArea, placeClientArea } from './client_area.js';
+import { ComparisonView } from './comparison_view.js';
+import { download, openDialog, showSvg } from './dialogs.js';
+import { LessonView } from './lesson_view.js';
+import { addressWithStartValue, startValueInAddress } from './start_value.js';
+import { Stepper } from './stepping.js';
+
+const $ = (id) => document.getElementById(id);
+const servedOverHttp = location.protocol === 'http:' || location.protocol === 'https:';
+
+function showNotice(text) {
+  $('notice').textContent = text;
+  $('notice').hidden = !text;
+}
+
+// Keeps the address on the current start value, so that it can be shared.
+function rememberStartValue(lesson) {
+  history.replaceState(null, '', addressWithStartValue(location.href, lesson.startValue()));
+}
+
+// The client area at the largest factor that fits the stage.
+function fitToStage(core, area, controls, layout) {
+  const place = () => {
+    const stage = $('stage');
+    placeClientArea(area, controls, layout, core.fitFactor(stage.clientWidth, stage.clientHeight));
+  };
+  new ResizeObserver(place).observe($('stage'));
+  place();
+}
+
+function fillGuide(core) {
+  const limits = core.limits();
+  for (const element of document.querySelectorAll('[data-measure]'))
+    element.textContent = core.measureCaption(core.Measure[element.dataset.measure]);
+  for (const element of document.querySelectorAll('[data-limit]'))
+    element.textContent = core.germanWhole(limits[element.dataset.limit]);
+}
+
+function wireStartValueDialog(core, lesson, view, begin) {
+  const input = $('start-value-input');
+  const problem = $('start-value-problem');
+  const link = $('share-link');
+  const showLink = () => {
+    const value = input.value.trim();
+    const address = core.startValueProblem(value) ? location.href
+      : addressWithStartValue(location.href, value);
+    link.href = address;
+    link.textContent = address;
+  };
+  input.oninput = showLink;
+  $('open-start-value').onclick = () => {
+    input.value = lesson.startValue();
+    problem.hidden = true;
+    showLink();
+    openDialog($('start-value-dialog'));
+  };
+  $('start-value-ok').onclick = () => {
+    const text = core.startValueProblem(input.value.trim());
+    problem.textContent = text;
+    problem.hidden = !text;
+    if (text) {
+      view.say(text);
+      return;
+    }
+    $('start-value-dialog').close();
+    begin(() => lesson.startWithText(input.value.trim(), view.selectedMeasure()));
+  };
+}
+
+function wireHistory(lesson) {
+  const name = () => `farbsuche-verlauf-${lesson.startValue()}`;
+  $('open-history').onclick = () => {
+    showSvg($('history-plot'), lesson.historySvg(), 'Abstand der Mittelfarbe je Generation');
+    openDialog($('history-dialog'));
+  };
+  $('history-csv').onclick = () => download(`${name()}.csv`, lesson.historyCsv(), 'text/csv');
+  $('history-svg').onclick = () => download(`${name()}.svg`, lesson.historySvg(), 'image/svg+xml');
+}
+
+async function start() {
+  const core = await FarbsucheCore();
+  const layout = core.form1Layout();
+  document.title = layout.title;
+  const area = $('form1');
+  const controls = buildClientArea(area, layout);
+  controls.Option1.querySelector('input').checked = true;
+  fitToStage(core, area, controls, layout);
+  fillGuide(core);
+
+  const lesson = new core.Lesson();
+  const view = new LessonView(core, lesson, controls,
+    { area, statusLine: $('status-line'), announcer: $('announcer') });
+
+  // Every new search: start it, keep the address on it, show it.
+  const begin = (startSearch) => {
+    stepper.setRunning(false);
+    showNotice(startSearch() || '');
+    rememberStartValue(lesson);
+    view.show();
+  };
+
+  const stepper = new Stepper(area, () => {
+    lesson.nextGeneration(view.selectedMeasure());
+    view.show();
+    if (lesson.isFound()) return 'found';
+    const stuck = lesson.bredUnder() === view.selectedMeasure() && lesson.isStuck();
+    return stuck ? lesson.stuckReason() : '';
+  }, (running, reason) => {
+    $('automatic').checked = running;
+    if (reason) {
+      showNotice(reason);
+      view.say(reason);
+    }
+  });
+
+  const addressValue = startValueInAddress(location.href);
+  begin(() => addressValue === null
+    ? lesson.startFromClock(view.selectedMeasure())
+    : lesson.startWithText(addressValue, view.selectedMeasure()));
+
+  controls.Command3.onclick = () => {
+    lesson.nextGeneration(view.selectedMeasure());
+    view.show();
+  };
+  controls.Command1.onclick = () => begin(() => lesson.startFromClock(view.selectedMeasure()));
+  controls.Command2.onclick = () => {
+    stepper.setRunning(false);
+    for (const part of [area, document.querySelector('.tools'), $('status-line')])
+      part.hidden = true;
+    $('ended').hidden = false;
+    $('begin-again').focus();
+  };
+  $('begin-again').onclick = () => {
+    $('ended').hidden = true;
+    area.hidden = false;
+    document.querySelector('.tools').hidden = false;
+    begin(() => lesson.startFromClock(view.selectedMeasure()));
+    controls.Command3.focus();
+  };
+  area.addEventListener('change', () => view.showRuleNote());
+  $('same-colour').onclick = () => begin(() => lesson.restartSameColour(view.selectedMeasure()));
+  $('show-scores').onchange = (event) => {
+    view.setScoresShown(event.target.checked);
+    view.say(lesson.announcement(view.scoresShown));
+  };
+  $('automatic').onchange = (event) =>
+    stepper.setRunning(event.target.checked && !lesson.isFound());
+  $('pace').onchange = (event) => stepper.setPace(Number(event.target.value));
+  wireStartValueDialog(core, lesson, view, begin);
+  wireHistory(lesson);
+  const comparison = new ComparisonView(core, (text) => view.say(text), servedOverHttp);
+  $('open-comparison').onclick = () => comparison.open(lesson.startValue());
+  $('open-guide').onclick = () => openDialog($('guide-dialog'));
+
+  if (!lesson.isFound()) controls.Command3.focus();
+  requestAnimationFrame(() => performance.mark('farbsuche-grid-painted'));
+  document.documentElement.dataset.ready = 'true';
+}
+
+if (servedOverHttp && 'serviceWorker' in navigator)
+  navigator.serviceWorker.register('service_worker.js');
+start();

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeps the page's files, so that an installed Farbsuche starts without a
+// network. A new version of the page comes with a new cache name.
+const cacheName = 'farbsuche-1';
+const pageFiles = [
+  './',
+  'index.html',
+  'farbsuche.css',
+  'farbsuche.svg',
+  'manifest.webmanifest',
+  'farbsuche-core.js',
+  'farbsuche-core.wasm',
+  'client_area.js',
+  'comparison_view.js',
+  'comparison_worker.js',
+  'dialogs.js',
+  'lesson_view.js',
+  'main.js',
+  'start_value.js',
+  'stepping.js',
+];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)));
+  self.skipWaiting();
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name !== cacheName)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+// The page's own files from the cache, whatever start value the address names.
+self.addEventListener('fetch', (event) => {
+  event.respondWith(caches.open(cacheName)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cached) => cached || fetch(event.request)));
+});
