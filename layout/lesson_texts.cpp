@@ -63,6 +63,18 @@ std::string GenerationAnnouncement(int generation, int distance, bool found,
            member + ".";
 }
 
+std::string ComparisonIntroText() {
+    return "Hier macht jedes Maß viele Suchen, jede wie im Fenster: bei Mittelgrau beginnen und "
+           "„Nächste Generation“ drücken, bis die Farbe gefunden ist oder die Höchstzahl "
+           "erreicht ist. Danach zeigen Tabelle und Grafik, wie oft und wie schnell jedes Maß "
+           "die Farbe findet.";
+}
+
+std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst) {
+    return "Fertig mit Startwert " + std::to_string(startValue) + ". Am schlechtesten schneidet " +
+           std::string(MeasureCaption(worst)) + " ab.";
+}
+
 std::string StuckReason(RgbTriple parent, RgbTriple target) {
     if (ScoreOf(ScoreMeasure::ProductOfDifferences, parent, target) == 0) {
         return "Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund überein. Ihr "

@@ -6,6 +6,7 @@
 #include "search/rgb_triple.h"
 #include "search/score_measure.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,12 @@ struct MarkedMember {
 // which member the next press makes the parent.
 std::string GenerationAnnouncement(int generation, int distance, bool found,
                                    std::optional<MarkedMember> marked);
+
+// What Maße vergleichen does, before it has run.
+std::string ComparisonIntroText();
+
+// What Maße vergleichen says when it is done.
+std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst);
 
 // Why a search under the product can no longer move.
 // REQUIRES: IsStuck(ScoreMeasure::ProductOfDifferences, parent, target).

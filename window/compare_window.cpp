@@ -5,6 +5,7 @@
 
 #include "experiment/csv_report.h"
 #include "experiment/number_format.h"
+#include "layout/lesson_texts.h"
 #include "window/announcer.h"
 #include "window/comparison_run.h"
 #include "window/measure_caption.h"
@@ -102,10 +103,7 @@ CompareWindow::CompareWindow(QWidget* parent)
     SetRunningLook(false);
     ShowResultReady(false);
     status_->setWordWrap(true);
-    Tell(QStringLiteral("Hier macht jedes Maß viele Suchen, jede wie im Fenster: bei Mittelgrau "
-                        "beginnen und „Nächste Generation“ drücken, bis die Farbe gefunden ist "
-                        "oder die Höchstzahl erreicht ist. Danach zeigen Tabelle und Grafik, wie "
-                        "oft und wie schnell jedes Maß die Farbe findet."));
+    Tell(QString::fromStdString(ComparisonIntroText()));
     resize(860, 760);
 }
 
@@ -163,9 +161,8 @@ void CompareWindow::ShowResult(const ComparisonResult& result) {
     SetRunningLook(false);
     table_->setPlainText(QString::fromStdString(result_.report.table));
     plot_->load(QByteArray::fromStdString(result_.report.plot));
-    Tell(QStringLiteral("Fertig mit Startwert %1. Am schlechtesten schneidet %2 ab.")
-             .arg(result_.experiment.seed)
-             .arg(MeasureCaptionText(result_.report.worst)));
+    Tell(QString::fromStdString(
+        ComparisonFinishedText(result_.experiment.seed, result_.report.worst)));
     ShowResultReady(true);
     emit Finished();
 }

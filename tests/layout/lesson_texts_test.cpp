@@ -104,5 +104,11 @@ TEST(StuckReason, SaysWhyInTheWordsOfTheWindow) {
               "Farbe hat eine Bewertung von 100.000 oder mehr, und keine kann gewinnen.");
 }
 
+TEST(ComparisonFinishedText, NamesTheStartValueInFullAndTheWorstMeasure) {
+    EXPECT_EQ(ComparisonFinishedText(18446744073709551615u, Product),
+              "Fertig mit Startwert 18446744073709551615. Am schlechtesten schneidet "
+              "Min: dr * dg * db ab.");
+}
+
 } // namespace
 } // namespace farbsuche
