@@ -47,9 +47,10 @@ def main():
     core = Path(arguments.core).read_text(encoding="utf-8")
     modules = bundled(arguments.scripts)
     icon = base64.b64encode(Path(arguments.icon).read_bytes()).decode("ascii")
+    # The core first asks for its inline WebAssembly as a data address.
     policy = ("default-src 'none'; "
               f"script-src {source_hash(core)} {source_hash(modules)} 'wasm-unsafe-eval'; "
-              f"style-src {source_hash(style)}; img-src data:; "
+              f"style-src {source_hash(style)}; img-src data:; connect-src data:; "
               "base-uri 'none'; form-action 'none'")
 
     page = Path(arguments.page).read_text(encoding="utf-8")

@@ -70,11 +70,17 @@ export const test = base.extend({
   }, { scope: 'worker' }],
 
   // Opens the served page at an address relative to it and waits for the search.
+  // Whatever the page reports as an error (a script's, a refusal by its
+  // Content-Security-Policy) fails the test.
   open: async ({ page, site }, use) => {
+    const errors = [];
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    page.on('pageerror', (error) => errors.push(error.message));
     await use(async (address = '') => {
       await page.goto(site.url + address);
       await page.locator('html[data-ready="true"]').waitFor();
     });
+    expect(errors).toEqual([]);
   },
 });
 

@@ -190,9 +190,8 @@ test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, 
   await page.getByRole('button', { name: 'Gleiche Farbe, neu beginnen' }).click();
   await press(page);
   await page.getByRole('button', { name: 'Verlauf' }).click();
-  const plot = page.locator('#history-plot svg');
+  const plot = page.getByRole('img', { name: 'Verlauf der Suche, Zielfarbe 61 / 94 / 123, Startwert 4711' });
   await expect(plot).toBeVisible();
-  await expect(plot.locator('title')).toContainText('Zielfarbe 61 / 94 / 123, Startwert 4711');
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: 'Verlauf als CSV' }).click();
   const file = await download;

@@ -169,7 +169,7 @@ export class ComparisonView {
     this.e.settingsLine.textContent = `${result.finished} ${result.settingsLine}`;
     this.e.table.textContent = result.table;
     this.e.table.hidden = false;
-    showSvg(this.e.plot, result.plot, 'Anteil gefunden je Generation');
+    showSvg(this.e.plot, result.plot);
     this.say(result.finished);
   }
 

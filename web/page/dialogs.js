@@ -26,12 +26,12 @@ export function download(name, text, type) {
   setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
-// Shows an SVG document that the core wrote, parsed as XML rather than
-// written into the page as HTML, with a name for assistive tools.
-export function showSvg(container, svgText, name) {
+// Shows an SVG document that the core wrote as an image, which can run nothing
+// and is never page markup; its title is the image's text for assistive tools.
+export function showSvg(container, svgText) {
   const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
-  const svg = document.importNode(parsed.documentElement, true);
-  svg.setAttribute('role', 'img');
-  svg.setAttribute('aria-label', name);
-  container.replaceChildren(svg);
+  const image = document.createElement('img');
+  image.alt = parsed.querySelector('title')?.textContent ?? '';
+  image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svgText)}`;
+  container.replaceChildren(image);
 }

@@ -77,7 +77,7 @@ function wireStartValueDialog(core, lesson, view, begin) {
 function wireHistory(lesson) {
   const name = () => `farbsuche-verlauf-${lesson.startValue()}`;
   $('open-history').onclick = () => {
-    showSvg($('history-plot'), lesson.historySvg(), 'Abstand der Mittelfarbe je Generation');
+    showSvg($('history-plot'), lesson.historySvg());
     openDialog($('history-dialog'));
   };
   $('history-csv').onclick = () => download(`${name()}.csv`, lesson.historyCsv(), 'text/csv');

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// axe-core finds nothing on either face, with the scores shown, in Verlauf and
+// in Maße vergleichen, for dark, light and mid-grey targets.
+import AxeBuilder from '@axe-core/playwright';
+import { control, expect, press, test } from './fixtures.mjs';
+
+async function expectNoViolations(page, where) {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  const found = violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+  expect(found, where).toEqual([]);
+}
+
+const targets = [
+  { startValue: '524', colour: 'dark, 61 / 68 / 67' },
+  { startValue: '2103', colour: 'light, 204 / 198 / 195' },
+  { startValue: '1558', colour: 'mid-grey, 116 / 116 / 126' },
+  { startValue: '4711', colour: 'blue-grey, 61 / 94 / 123' },
+];
+
+for (const { startValue, colour } of targets) {
+  test(`no violations on a ${colour} target`, async ({ page, open }) => {
+    await open(`?startwert=${startValue}`);
+    await expectNoViolations(page, 'the searching face');
+
+    await page.getByLabel('Bewertungen zeigen').check();
+    await press(page);
+    await expectNoViolations(page, 'the scores shown');
+
+    await page.getByRole('button', { name: 'Verlauf' }).click();
+    await expectNoViolations(page, 'Verlauf');
+    await page.getByRole('dialog', { name: 'Verlauf' }).getByRole('button', { name: 'Schließen' }).click();
+
+    await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Maße vergleichen' });
+    await dialog.getByLabel('Suchen je Maß').fill('50');
+    await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+    await expect(page.locator('#comparison-table')).toBeVisible();
+    await expectNoViolations(page, 'Maße vergleichen');
+    await dialog.getByRole('button', { name: 'Schließen' }).click();
+
+    await page.getByRole('button', { name: 'Anleitung' }).click();
+    await expectNoViolations(page, 'Anleitung');
+    await page.getByRole('dialog', { name: 'Anleitung' }).getByRole('button', { name: 'Schließen' }).click();
+
+    await page.getByLabel('Bewertungen zeigen').uncheck();
+    await page.getByRole('radio', { name: 'Min: dr+dg+db' }).check();
+    for (let i = 0; i < 300 && await control(page, 'Command3').isVisible(); i++) await press(page);
+    await expect(control(page, 'Label5')).toBeVisible();
+    await expectNoViolations(page, 'the found face');
+  });
+}

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Maße vergleichen in the page: the same figures and files as farbsuche-statistik
+// for the same settings, and a run that "Abbrechen" ends.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { expect, nativeBuild, test } from './fixtures.mjs';
+
+// What farbsuche-statistik prints and writes for the settings.
+function statistik(runs, maxGenerations, startValue) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'farbsuche-web-'));
+  const csv = path.join(folder, 'suchen.csv');
+  const svg = path.join(folder, 'grafik.svg');
+  const printed = execFileSync(path.join(nativeBuild, 'tools', 'statistik', 'farbsuche-statistik'),
+    ['--runs', String(runs), '--max-generations', String(maxGenerations), '--seed', startValue,
+      '--csv', csv, '--svg', svg], { encoding: 'utf8' });
+  const header = `Startwert ${startValue} (wiederholbar mit --seed ${startValue})\n\n`;
+  expect(printed.startsWith(header)).toBe(true);
+  return {
+    table: printed.slice(header.length),
+    csv: readFileSync(csv, 'utf8'),
+    svg: readFileSync(svg, 'utf8'),
+  };
+}
+
+async function fillSettings(page, runs, maxGenerations, startValue) {
+  const dialog = page.getByRole('dialog', { name: 'Maße vergleichen' });
+  await dialog.getByLabel('Suchen je Maß').fill(String(runs));
+  await dialog.getByLabel('Höchstzahl der Generationen je Suche').fill(String(maxGenerations));
+  await dialog.getByLabel('Startwert').fill(startValue);
+  return dialog;
+}
+
+async function saved(page, buttonName) {
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: buttonName }).click();
+  const file = await download;
+  const chunks = await (await file.createReadStream()).toArray();
+  return { name: file.suggestedFilename(), text: Buffer.concat(chunks).toString('utf8') };
+}
+
+test('the figures and files equal farbsuche-statistik\'s, byte for byte', async ({ page, open }) => {
+  const expected = statistik(300, 200, '7');
+  await open('?startwert=4711');
+  await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+  const dialog = await fillSettings(page, 300, 200, '7');
+  await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+  await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 30_000 });
+  expect(await page.locator('#comparison-table').textContent()).toBe(expected.table);
+  await expect(page.locator('#announcer')).toHaveText(
+    'Fertig mit Startwert 7. Am schlechtesten schneidet Min: dr * dg * db ab.');
+  await expect(page.getByRole('img', { name: 'Farbsuche: gefundene Farben je Generation' }))
+    .toBeVisible();
+
+  const searches = await saved(page, 'Jede Suche als CSV');
+  expect(searches.name).toBe('farbsuche-vergleich-7-suchen.csv');
+  expect(searches.text).toBe(expected.csv);
+  const plot = await saved(page, 'Grafik als SVG');
+  expect(plot.name).toBe('farbsuche-vergleich-7.svg');
+  expect(plot.text).toBe(expected.svg);
+  const summary = await saved(page, 'Zusammenfassung als CSV');
+  expect(summary.text.split('\n')[0]).toMatch(/^messung,suchen,gefunden,/);
+  expect(summary.text.trimEnd().split('\n')).toHaveLength(4);
+});
+
+test('"Abbrechen" ends the run: no further progress, the settings free again',
+  async ({ page, open }) => {
+    await open('?startwert=4711');
+    await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+    const dialog = await fillSettings(page, 1_000_000, 1000, '7');
+    await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+    const count = page.locator('#comparison-count');
+    await expect(count).toHaveText(/^[1-9][0-9.]* von 3\.000\.000 Suchen$/);
+    await dialog.getByRole('button', { name: 'Abbrechen' }).click();
+    await expect(page.locator('#comparison-settings-line')).toHaveText('Abgebrochen.');
+    await expect(dialog.getByRole('button', { name: 'Vergleichen' })).toBeEnabled();
+    await expect(dialog.getByLabel('Suchen je Maß')).toBeEnabled();
+    const after = await count.textContent();
+    await page.waitForTimeout(600);
+    await expect(count).toHaveText(after);
+    await expect(page.locator('#comparison-table')).toBeHidden();
+  });
+
+test('settings outside their range are refused with a German line', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+  const cases = [
+    [0, 1000, '7', 'Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis 1.000.000 sein.'],
+    [1_000_001, 1000, '7', 'Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis 1.000.000 sein.'],
+    [10, 0, '7', 'Die Höchstzahl der Generationen muss eine ganze Zahl von 1 bis 1.000.000 sein.'],
+    [10, 10, '-7', 'Startwert: „-7“ ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)'],
+  ];
+  for (const [runs, generations, startValue, problem] of cases) {
+    const dialog = await fillSettings(page, runs, generations, startValue);
+    await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+    await expect(page.locator('#comparison-problem')).toHaveText(problem);
+    await expect(dialog.getByRole('button', { name: 'Abbrechen' })).toBeDisabled();
+  }
+});

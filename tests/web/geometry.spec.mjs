@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The designed client area in CSS pixels: every control's box is its designed
+// place in twips, 15 to a pixel, times the factor at which the area fits the
+// browser. The places are written out here from the design, not read from the
+// page's layout table.
+import { control, expect, press, test } from './fixtures.mjs';
+
+const clientArea = { width: 8292, height: 5964 };
+const designed = {
+  Option3: [5640, 4080, 2292, 372],
+  Option2: [2880, 4080, 2052, 372],
+  Option1: [480, 4080, 2052, 372],
+  Command3: [2400, 4920, 3972, 612],
+  Command2: [6360, 4920, 1932, 492],
+  Command1: [480, 4920, 1932, 492],
+  'Picture1(3)': [6360, 600, 972, 852],
+  'Picture1(2)': [5160, 600, 972, 852],
+  'Picture1(1)': [3960, 600, 972, 852],
+  'Picture1(0)': [5160, 1680, 972, 852],
+  'Picture1(4)': [3960, 1680, 972, 852],
+  'Picture1(5)': [6360, 1680, 972, 852],
+  'Picture1(6)': [3960, 2760, 972, 852],
+  'Picture1(7)': [5160, 2760, 972, 852],
+  'Picture1(8)': [6360, 2760, 972, 852],
+  Label5: [4200, 2760, 3252, 852],
+  Label7: [2280, 3240, 612, 492],
+  Label6: [600, 3240, 1572, 372],
+  Label4: [600, 2160, 2292, 492],
+  Label1: [600, 1680, 2292, 492],
+  Label3: [600, 840, 2292, 492],
+  Label2: [600, 360, 2292, 372],
+};
+const foundFaceOnly = ['Label5', 'Command1', 'Command2'];
+const lastGridRow = ['Command3', 'Picture1(6)', 'Picture1(7)', 'Picture1(8)'];
+
+// Within Chromium's layout unit, 1/64 pixel.
+const near = (actual, expected) => expect(Math.abs(actual - expected)).toBeLessThanOrEqual(1 / 64);
+
+async function expectPlaces(page, names) {
+  const stage = await page.locator('#stage').evaluate((e) => [e.clientWidth, e.clientHeight]);
+  const factor = Math.min(stage[0] / (clientArea.width / 15), stage[1] / (clientArea.height / 15));
+  const area = await page.locator('#form1').boundingBox();
+  near(area.width, (clientArea.width / 15) * factor);
+  near(area.height, (clientArea.height / 15) * factor);
+  const fontSize = await page.locator('#form1').evaluate((e) => getComputedStyle(e).fontSize);
+  near(parseFloat(fontSize), 13.8 * (96 / 72) * factor);
+  for (const name of names) {
+    const [left, top, width, height] = designed[name].map((twips) => (twips / 15) * factor);
+    const box = await control(page, name).boundingBox();
+    near(box.x - area.x, left);
+    near(box.y - area.y, top);
+    near(box.width, width);
+    near(box.height, height);
+  }
+}
+
+const viewports = [
+  { width: 1280, height: 800 }, // a classroom projector
+  { width: 1920, height: 1080 },
+  { width: 1024, height: 768 }, // an iPad on its side
+  { width: 768, height: 1024 }, // and upright
+  { width: 1366, height: 768 }, // a Chromebook
+  { width: 600, height: 500 },
+];
+
+for (const viewport of viewports) {
+  test(`the searching face at ${viewport.width} × ${viewport.height}`, async ({ page, open }) => {
+    await page.setViewportSize(viewport);
+    await open('?startwert=4711');
+    await expectPlaces(page, Object.keys(designed).filter((name) => !foundFaceOnly.includes(name)));
+  });
+}
+
+test('the found face, and again after the browser is resized', async ({ page, open }) => {
+  await open('?startwert=4711');
+  while (await control(page, 'Command3').isVisible()) await press(page);
+  const shown = Object.keys(designed).filter((name) => !lastGridRow.includes(name));
+  await expectPlaces(page, shown);
+  await page.setViewportSize({ width: 900, height: 1200 });
+  await expectPlaces(page, shown);
+});
