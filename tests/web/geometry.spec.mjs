@@ -41,6 +41,10 @@ const near = (actual, expected) => expect(Math.abs(actual - expected)).toBeLessT
 async function expectPlaces(page, names) {
   const stage = await page.locator('#stage').evaluate((e) => [e.clientWidth, e.clientHeight]);
   const factor = Math.min(stage[0] / (clientArea.width / 15), stage[1] / (clientArea.height / 15));
+  // The page places the area again when the stage's size changes, before the
+  // next frame; wait for that frame.
+  await expect.poll(async () => (await page.locator('#form1').boundingBox()).width)
+    .toBeCloseTo((clientArea.width / 15) * factor, 1);
   const area = await page.locator('#form1').boundingBox();
   near(area.width, (clientArea.width / 15) * factor);
   near(area.height, (clientArea.height / 15) * factor);
