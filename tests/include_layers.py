@@ -20,6 +20,7 @@ ALLOWED = {
     "window": {"search", "experiment", "layout", "window"},
     "tools/statistik": {"search", "experiment", "tools/statistik"},
     "app": {"search", "experiment", "layout", "window", "app"},
+    "web": {"search", "experiment", "layout", "web"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
