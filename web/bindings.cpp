@@ -173,7 +173,8 @@ bool CanWin(int score) {
     return ColourSearch::CanWin(score);
 }
 
-// A finished comparison as the page shows and saves it.
+// A finished comparison as the page shows it and saves its smaller files; each
+// search as CSV is long and made only when asked for.
 val Result(const Comparison& comparison) {
     val result = val::object();
     result.set("startValue", comparison.StartValueText());
@@ -181,7 +182,6 @@ val Result(const Comparison& comparison) {
     result.set("table", comparison.Table());
     result.set("plot", comparison.PlotSvg());
     result.set("summaryCsv", comparison.SummaryCsv());
-    result.set("searchesCsv", comparison.SearchesCsv());
     result.set("finished", comparison.FinishedText());
     return result;
 }
@@ -242,5 +242,6 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .function("advance", &Comparison::Advance)
         .function("done", &Comparison::Done)
         .function("total", &Comparison::Total)
-        .function("result", &Result);
+        .function("result", &Result)
+        .function("searchesCsv", &Comparison::SearchesCsv);
 }

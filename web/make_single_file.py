@@ -57,10 +57,11 @@ def main():
     page = re.sub(r'(http-equiv="Content-Security-Policy" content=")[^"]*"',
                   lambda match: match.group(1) + policy + '"', page)
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
+    page = re.sub(r'<link rel="(?:preload|modulepreload)"[^>]*>\n', "", page)
     page = replace_once(page, 'href="farbsuche.svg"', f'href="data:image/svg+xml;base64,{icon}"')
     page = replace_once(page, '<link rel="stylesheet" href="farbsuche.css">',
                         f"<style>{style}</style>")
-    page = replace_once(page, '<script src="farbsuche-core.js"></script>',
+    page = replace_once(page, '<script src="farbsuche-core.js" defer></script>',
                         f"<script>{core}</script>")
     page = replace_once(page, '<script type="module" src="main.js"></script>',
                         f'<script type="module">{modules}</script>')

@@ -101,7 +101,7 @@ test('a comparison advances a slice at a time and reports only when done', () =>
   const result = comparison.result();
   assert.equal(result.startValue, '7');
   assert.match(result.table, /← schlechteste/);
-  assert.equal(result.searchesCsv.trimEnd().split('\n').length, 1 + 30);
+  assert.equal(comparison.searchesCsv().trimEnd().split('\n').length, 1 + 30);
   assert.match(result.finished, /^Fertig mit Startwert 7\. Am schlechtesten schneidet .* ab\.$/);
   comparison.delete();
 });

@@ -9,18 +9,27 @@ import { download, openDialog, showSvg } from './dialogs.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
 
-// Runs a comparison in a worker; cancel() ends the worker at once.
+// Runs a comparison in a worker; end() ends the worker at once, whether it is
+// still running or done.
 function runInWorker(settings, onProgress, onResult) {
   const worker = new Worker('comparison_worker.js');
+  let answerCsv = null;
   worker.onmessage = ({ data }) => {
-    onProgress(data.done, data.total);
-    if (data.result) {
-      worker.terminate();
-      onResult(data.result);
+    if (data.searchesCsv !== undefined) {
+      answerCsv(data.searchesCsv);
+      return;
     }
+    onProgress(data.done, data.total);
+    if (data.result) onResult(data.result);
   };
-  worker.postMessage(settings);
-  return { cancel: () => worker.terminate() };
+  worker.postMessage({ settings });
+  return {
+    end: () => worker.terminate(),
+    searchesCsv: () => new Promise((resolve) => {
+      answerCsv = resolve;
+      worker.postMessage({ searchesCsv: true });
+    }),
+  };
 }
 
 // Runs a comparison on the page's thread in slices, so the page stays usable.
@@ -38,16 +47,15 @@ function runOnPage(core, settings, onProgress, onResult) {
       setTimeout(slice, 0);
       return;
     }
-    const result = comparison.result();
-    comparison.delete();
-    onResult(result);
+    onResult(comparison.result());
   };
   setTimeout(slice, 0);
   return {
-    cancel: () => {
+    end: () => {
       cancelled = true;
       comparison.delete();
     },
+    searchesCsv: async () => comparison.searchesCsv(),
   };
 }
 
@@ -57,7 +65,8 @@ export class ComparisonView {
     this.say = say;
     this.canStartWorkers = canStartWorkers;
     this.limits = core.limits();
-    this.run = null;
+    this.run = null; // the comparison running or last done, until the next
+    this.running = false;
     this.result = null;
     const $ = (id) => document.getElementById(id);
     this.e = {
@@ -85,17 +94,17 @@ export class ComparisonView {
     this.e.start.onclick = () => this.start();
     this.e.cancel.onclick = () => this.cancel('Abgebrochen.');
     this.e.dialog.addEventListener('close', () => this.cancel(''));
-    const save = (button, suffix, field, type) => {
-      button.onclick = () =>
-        download(`farbsuche-vergleich-${this.result.startValue}${suffix}`, this.result[field], type);
+    const save = (button, suffix, content, type) => {
+      button.onclick = async () =>
+        download(`farbsuche-vergleich-${this.result.startValue}${suffix}`, await content(), type);
     };
-    save(this.e.csv, '.csv', 'summaryCsv', 'text/csv');
-    save(this.e.searchesCsv, '-suchen.csv', 'searchesCsv', 'text/csv');
-    save(this.e.svg, '.svg', 'plot', 'image/svg+xml');
+    save(this.e.csv, '.csv', () => this.result.summaryCsv, 'text/csv');
+    save(this.e.searchesCsv, '-suchen.csv', () => this.run.searchesCsv(), 'text/csv');
+    save(this.e.svg, '.svg', () => this.result.plot, 'image/svg+xml');
   }
 
   open(startValue) {
-    if (!this.run) this.e.startValue.value = startValue;
+    if (!this.running) this.e.startValue.value = startValue;
     openDialog(this.e.dialog);
   }
 
@@ -117,7 +126,7 @@ export class ComparisonView {
   }
 
   start() {
-    if (this.run) return;
+    if (this.running) return;
     let settings;
     try {
       settings = this.readSettings();
@@ -134,15 +143,18 @@ export class ComparisonView {
     this.say('Die Suchen laufen …');
     const onProgress = (done, total) => this.showProgress(done, total);
     const onResult = (result) => this.showResult(result);
+    this.run?.end();
+    this.running = true;
     this.run = this.canStartWorkers
       ? runInWorker(settings, onProgress, onResult)
       : runOnPage(this.core, settings, onProgress, onResult);
   }
 
   cancel(message) {
-    if (!this.run) return;
-    this.run.cancel();
+    if (!this.running) return;
+    this.run.end();
     this.run = null;
+    this.running = false;
     this.setRunningLook(false);
     if (message) {
       this.e.settingsLine.textContent = message;
@@ -163,7 +175,7 @@ export class ComparisonView {
   }
 
   showResult(result) {
-    this.run = null;
+    this.running = false;
     this.result = result;
     this.setRunningLook(false);
     this.e.settingsLine.textContent = `${result.finished} ${result.settingsLine}`;

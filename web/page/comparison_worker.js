@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Maße vergleichen away from the page's thread. The page ends a run by ending
-// the worker, so the loop needs no way to stop.
+// Maße vergleichen away from the page's thread, one comparison per worker. The
+// page ends a run by ending the worker, so the loop needs no way to stop; once
+// done, the worker keeps the searches until the page asks for them as CSV.
 /* global FarbsucheCore */
 importScripts('farbsuche-core.js');
 
 const core = FarbsucheCore();
 const progressEvery = 50; // milliseconds
+let comparison = null;
 
-self.onmessage = async ({ data: { runs, maxGenerations, startValue } }) => {
+async function run({ runs, maxGenerations, startValue }) {
   const module = await core;
-  const comparison = new module.Comparison(runs, maxGenerations, startValue);
+  comparison = new module.Comparison(runs, maxGenerations, startValue);
   let reported = performance.now();
   while (comparison.done() < comparison.total()) {
     comparison.advance(64);
@@ -25,5 +27,9 @@ self.onmessage = async ({ data: { runs, maxGenerations, startValue } }) => {
     total: comparison.total(),
     result: comparison.result(),
   });
-  comparison.delete();
+}
+
+self.onmessage = ({ data }) => {
+  if (data.settings) run(data.settings);
+  else if (data.searchesCsv) self.postMessage({ searchesCsv: comparison.searchesCsv() });
 };

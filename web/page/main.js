@@ -4,7 +4,6 @@
 // Starts the page: loads the core, builds the client area, begins a search on
 // the address's start value or one from the clock, and wires every control.
 
-/* global FarbsucheCore */
 import { buildClientArea, placeClientArea } from './client_area.js';
 import { ComparisonView } from './comparison_view.js';
 import { download, openDialog, showSvg } from './dialogs.js';
@@ -85,7 +84,7 @@ function wireHistory(lesson) {
 }
 
 async function start() {
-  const core = await FarbsucheCore();
+  const core = await globalThis.farbsucheCoreLoading;
   const layout = core.form1Layout();
   document.title = layout.title;
   const area = $('form1');
@@ -162,8 +161,10 @@ async function start() {
   if (!lesson.isFound()) controls.Command3.focus();
   requestAnimationFrame(() => performance.mark('farbsuche-grid-painted'));
   document.documentElement.dataset.ready = 'true';
+  // After the first grid, so that keeping the files for offline use does not
+  // slow down the start.
+  if (servedOverHttp && 'serviceWorker' in navigator)
+    navigator.serviceWorker.register('service_worker.js');
 }
 
-if (servedOverHttp && 'serviceWorker' in navigator)
-  navigator.serviceWorker.register('service_worker.js');
 start();
