@@ -11,6 +11,9 @@ add_executable(search_tests
 target_link_libraries(search_tests PRIVATE search_checker GTest::gtest_main)
 gtest_discover_tests(search_tests DISCOVERY_MODE PRE_TEST)
 
-add_executable(layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout/lesson_texts_test.cpp)
+add_executable(layout_tests
+    ${CMAKE_CURRENT_LIST_DIR}/layout/guide_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/layout/lesson_texts_test.cpp
+)
 target_link_libraries(layout_tests PRIVATE layout GTest::gtest_main)
 gtest_discover_tests(layout_tests DISCOVERY_MODE PRE_TEST)

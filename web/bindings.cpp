@@ -8,6 +8,7 @@
 #include "experiment/number_format.h"
 #include "layout/contrast.h"
 #include "layout/form1_layout.h"
+#include "layout/guide_text.h"
 #include "layout/lesson_texts.h"
 #include "web/comparison.h"
 #include "web/lesson.h"
@@ -91,10 +92,6 @@ std::string StartValueProblem(const std::string& text) {
     return experiment::ReadSeed("Startwert", text).problem;
 }
 
-std::string Caption(ScoreMeasure measure) {
-    return std::string(MeasureCaption(measure));
-}
-
 std::string GermanWhole(int number) {
     return experiment::GermanWhole(number);
 }
@@ -173,6 +170,39 @@ bool CanWin(int score) {
     return ColourSearch::CanWin(score);
 }
 
+const char* BlockKindName(GuideBlockKind kind) {
+    switch (kind) {
+    case GuideBlockKind::Title:
+        return "title";
+    case GuideBlockKind::Heading:
+        return "heading";
+    case GuideBlockKind::Paragraph:
+        return "paragraph";
+    case GuideBlockKind::ListItem:
+        return "item";
+    }
+    return "";
+}
+
+// The Anleitung as the page shows it: blocks of runs of text, some strong.
+val Guide() {
+    val blocks = val::array();
+    for (const GuideBlock& block : GuideText(GuideFace::Page)) {
+        val runs = val::array();
+        for (const GuideRun& run : block.runs) {
+            val part = val::object();
+            part.set("text", run.text);
+            part.set("strong", run.strong);
+            runs.call<void>("push", part);
+        }
+        val element = val::object();
+        element.set("kind", std::string(BlockKindName(block.kind)));
+        element.set("runs", runs);
+        blocks.call<void>("push", element);
+    }
+    return blocks;
+}
+
 // A finished comparison as the page shows it and saves its smaller files; each
 // search as CSV is long and made only when asked for.
 val Result(const Comparison& comparison) {
@@ -202,11 +232,11 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("form1Layout", &Form1Layout);
     function("limits", &Limits);
     function("startValueProblem", &StartValueProblem);
-    function("measureCaption", &Caption);
     function("germanWhole", &GermanWhole);
     function("canWin", &CanWin);
     function("fitFactor", &FitFactor);
     function("comparisonIntro", &ComparisonIntroText);
+    function("guide", &Guide);
 
     class_<Lesson>("Lesson")
         .constructor<>()

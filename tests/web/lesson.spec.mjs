@@ -202,3 +202,16 @@ test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, 
   await page.getByRole('button', { name: 'Schließen' }).click();
   await expect(page.getByRole('button', { name: 'Verlauf' })).toBeFocused();
 });
+
+test('the Anleitung comes from the core\'s text and names the page\'s helpers', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await page.getByRole('button', { name: 'Anleitung' }).click();
+  const guide = page.getByRole('dialog', { name: 'Anleitung' });
+  await expect(guide.getByRole('heading', { name: 'Drei Regeln, die überraschen' })).toBeVisible();
+  await expect(guide).toContainText('kleiner als 15, ist die Farbe genügend genau gefunden.');
+  await expect(guide.locator('strong', { hasText: 'Bewertungen ab 100.000 zählen nicht.' })).toBeVisible();
+  await expect(guide.getByRole('heading', { name: 'Hilfen über dem Raster' })).toBeVisible();
+  await expect(guide).not.toContainText('(F5)');
+  await guide.getByRole('button', { name: 'Schließen' }).click();
+  await expect(page.getByRole('button', { name: 'Anleitung' })).toBeFocused();
+});

@@ -34,12 +34,26 @@ function fitToStage(core, area, controls, layout) {
   place();
 }
 
+// The Anleitung from the core's text, as elements: no text of it is markup.
 function fillGuide(core) {
-  const limits = core.limits();
-  for (const element of document.querySelectorAll('[data-measure]'))
-    element.textContent = core.measureCaption(core.Measure[element.dataset.measure]);
-  for (const element of document.querySelectorAll('[data-limit]'))
-    element.textContent = core.germanWhole(limits[element.dataset.limit]);
+  const tags = { title: 'h3', heading: 'h3', paragraph: 'p', item: 'li' };
+  const guide = $('guide-text');
+  let list = null;
+  for (const block of core.guide()) {
+    const element = document.createElement(tags[block.kind]);
+    for (const run of block.runs) {
+      const part = run.strong ? document.createElement('strong') : document.createTextNode('');
+      part.textContent = run.text;
+      element.append(part);
+    }
+    if (block.kind !== 'item') {
+      list = null;
+      guide.append(element);
+      continue;
+    }
+    if (!list) guide.append(list = document.createElement('ul'));
+    list.append(element);
+  }
 }
 
 function wireStartValueDialog(core, lesson, view, begin) {
@@ -91,7 +105,6 @@ async function start() {
   const controls = buildClientArea(area, layout);
   controls.Option1.querySelector('input').checked = true;
   fitToStage(core, area, controls, layout);
-  fillGuide(core);
 
   const lesson = new core.Lesson();
   const view = new LessonView(core, lesson, controls,
@@ -156,7 +169,10 @@ async function start() {
   wireHistory(lesson);
   const comparison = new ComparisonView(core, (text) => view.say(text), servedOverHttp);
   $('open-comparison').onclick = () => comparison.open(lesson.startValue());
-  $('open-guide').onclick = () => openDialog($('guide-dialog'));
+  $('open-guide').onclick = () => {
+    if (!$('guide-text').hasChildNodes()) fillGuide(core);
+    openDialog($('guide-dialog'));
+  };
 
   if (!lesson.isFound()) controls.Command3.focus();
   requestAnimationFrame(() => performance.mark('farbsuche-grid-painted'));

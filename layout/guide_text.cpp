@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "layout/guide_text.h"
+
+#include "experiment/number_format.h"
+#include "search/colour_search.h"
+
+namespace farbsuche {
+
+namespace {
+
+using Kind = GuideBlockKind;
+
+GuideRun Strong(std::string text) {
+    return {std::move(text), true};
+}
+
+GuideRun Plain(std::string text) {
+    return {std::move(text), false};
+}
+
+std::string Caption(ScoreMeasure measure) {
+    return std::string(MeasureCaption(measure));
+}
+
+void AddSearch(std::vector<GuideBlock>& guide, GuideFace face) {
+    const bool window = face == GuideFace::Window;
+    guide.push_back({Kind::Title, {Plain("Farbsuche: Suche durch Mutation und Auslese")}});
+    guide.push_back(
+        {Kind::Paragraph,
+         {Plain("Der "), Strong("Hintergrund"), Plain(window ? " des Fensters" : " der Seite"),
+          Plain(" zeigt die Zielfarbe, die gesucht wird. Das Feld in der Mitte des Rasters ist "
+                "die "),
+          Strong("Mittelfarbe"),
+          Plain("; sie beginnt als Mittelgrau. Die acht Felder ringsum "
+                "sind ihre "),
+          Strong("Nachkommen"),
+          Plain(": Jeder ändert Rot, Grün und Blau der Mittelfarbe um "
+                "einen kleinen Zufallsschritt.")}});
+    guide.push_back(
+        {Kind::Paragraph,
+         {Plain("Die drei runden Knöpfe wählen das "), Strong("Maß"),
+          Plain(", mit dem die Farben bewertet werden ("),
+          Plain(window ? "der Fenstertitel" : "der Titel der Seite"),
+          Plain(" nennt die Maße Strategien). dr, dg und db sind die Abstände einer Farbe vom "
+                "Hintergrund in Rot, Grün und Blau. Eine kleinere Bewertung ist besser:")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong(Caption(ScoreMeasure::SumOfDifferences)),
+                      Plain(": die Summe der drei Abstände.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong(Caption(ScoreMeasure::SumOfSquares)),
+                      Plain(": die Summe ihrer Quadrate; große Abstände zählen mehr.")}});
+    guide.push_back(
+        {Kind::ListItem,
+         {Strong(Caption(ScoreMeasure::ProductOfDifferences)), Plain(": ihr Produkt.")}});
+    guide.push_back(
+        {Kind::Paragraph,
+         {Plain("„Nächste Generation“ macht die am besten bewertete der neun Farben zur neuen "
+                "Mittelfarbe, und die bekommt acht neue Nachkommen. Ist die Summe der drei "
+                "Abstände der Mittelfarbe kleiner als " +
+                experiment::GermanWhole(ColourSearch::FoundBelow) +
+                ", ist die Farbe genügend genau gefunden.")}});
+}
+
+void AddRules(std::vector<GuideBlock>& guide) {
+    const std::string limit = experiment::GermanWhole(ColourSearch::WinsBelow);
+    guide.push_back({Kind::Heading, {Plain("Drei Regeln, die überraschen")}});
+    guide.push_back(
+        {Kind::ListItem,
+         {Strong("Ein neues Maß wirkt einen Schritt später."),
+          Plain(" Die Farben werden bewertet, wenn eine Generation entsteht. Wählst du danach "
+                "ein anderes Maß, sucht der nächste Druck auf „Nächste Generation“ die "
+                "Mittelfarbe noch nach den alten Bewertungen aus. Erst die neuen Nachkommen "
+                "werden mit dem neuen Maß bewertet.")}});
+    guide.push_back(
+        {Kind::ListItem,
+         {Strong("Bewertungen ab " + limit + " zählen nicht."),
+          Plain(" Eine Farbe mit " + limit +
+                " oder mehr kann nie gewinnen; wenn die Bewertungen gezeigt werden, ist ihre "
+                "Zahl durchgestrichen. Liegt keine der neun Bewertungen darunter, bleibt die "
+                "Mittelfarbe, wie sie ist, und in ihrem Feld steht „bleibt“.")}});
+    guide.push_back(
+        {Kind::ListItem,
+         {Strong("Bei Gleichstand gewinnt die Mittelfarbe."),
+          Plain(" Haben mehrere Farben die gleiche beste Bewertung und ist die Mittelfarbe "
+                "darunter, bleibt sie. Sonst gewinnt der Nachkomme, der zuerst kommt: oben links "
+                "ist der erste, dann geht es Zeile für Zeile von links nach rechts weiter.")}});
+    guide.push_back({Kind::Heading, {Plain("Die Aufgabe")}});
+    guide.push_back(
+        {Kind::Paragraph,
+         {Plain("Finde das "), Strong("schlechteste"),
+          Plain(" der drei Maße. Probiere jedes Maß mehrmals aus. Achte darauf, ob die "
+                "Mittelfarbe dem Hintergrund näher kommt oder stehen bleibt, und wie viele "
+                "Generationen es braucht.")}});
+}
+
+void AddWindowHelpers(std::vector<GuideBlock>& guide) {
+    guide.push_back({Kind::Heading, {Plain("Hilfen im Menü")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Suche → Automatisch weiter"),
+                      Plain(" (F5) drückt „Nächste Generation“ von selbst, bis die Farbe "
+                            "gefunden ist oder du klickst.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Ansicht → Bewertungen zeigen"),
+                      Plain(" (Strg+B) schreibt auf jedes Feld seine Bewertung und umrahmt die "
+                            "Farbe, die die nächste Mittelfarbe wird. Eine Zeile unter dem "
+                            "Fenster erklärt die Zeichen.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Ansicht → Größer"),
+                      Plain(" (Strg++) vergrößert das Fenster, etwa für einen Beamer.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Auswertung → Verlauf"),
+                      Plain(" (Strg+H) zeigt, wie weit die Mittelfarbe in jeder Generation vom "
+                            "Hintergrund entfernt war.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Auswertung → Maße vergleichen"),
+                      Plain(" (Strg+M) lässt jedes Maß viele Suchen machen und zeigt, wie oft "
+                            "und wie schnell es die Farbe findet.")}});
+}
+
+void AddPageHelpers(std::vector<GuideBlock>& guide) {
+    guide.push_back({Kind::Heading, {Plain("Hilfen über dem Raster")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Automatisch weiter"),
+                      Plain(" drückt „Nächste Generation“ von selbst, bis die Farbe gefunden "
+                            "ist oder du im Raster klickst oder eine Taste drückst.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Bewertungen zeigen"),
+                      Plain(" schreibt auf jedes Feld seine Bewertung und umrahmt die Farbe, die "
+                            "die nächste Mittelfarbe wird. Eine Zeile unter dem Raster erklärt "
+                            "die Zeichen.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Startwert …"),
+                      Plain(" beginnt mit einem Startwert, den die ganze Klasse teilt: Der Link "
+                            "mit ?startwert= gibt allen die gleiche Farbe.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Verlauf"), Plain(" zeigt, wie weit die Mittelfarbe in jeder "
+                                               "Generation vom Hintergrund entfernt war.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong("Maße vergleichen"),
+                      Plain(" lässt jedes Maß viele Suchen machen und zeigt, wie oft und wie "
+                            "schnell es die Farbe findet.")}});
+}
+
+} // namespace
+
+std::vector<GuideBlock> GuideText(GuideFace face) {
+    std::vector<GuideBlock> guide;
+    AddSearch(guide, face);
+    AddRules(guide);
+    if (face == GuideFace::Window)
+        AddWindowHelpers(guide);
+    else
+        AddPageHelpers(guide);
+    return guide;
+}
+
+} // namespace farbsuche
