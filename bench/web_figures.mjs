@@ -5,7 +5,9 @@
 //   - Maße vergleichen with RUNS searches per measure in the page's worker,
 //     against farbsuche-statistik held to one core, in the same run;
 //   - the transfer size of the served page and of the single file, gzipped;
-//   - the time from navigation to the first painted grid (median of 15 loads).
+//   - the time from navigation to the first painted grid (median of 15 loads);
+//   - the time from "Abbrechen" to the page saying so, a million searches per
+//     measure under way.
 // Usage: node bench/web_figures.mjs [RUNS]   (after scripts/test or the builds
 // of the presets default and web; RUNS defaults to 100000)
 import { execFileSync } from 'node:child_process';
@@ -96,6 +98,18 @@ const webSeconds = await page.evaluate(() => new Promise((resolve) => {
   document.getElementById('comparison-start').click();
 }));
 const webTable = await page.locator('#comparison-table').textContent();
+
+await page.getByLabel('Suchen je Maß').fill('1000000');
+await page.getByRole('button', { name: 'Vergleichen', exact: true }).click();
+await page.locator('#comparison-count').filter({ hasText: /^[1-9]/ }).waitFor();
+const cancelMilliseconds = await page.evaluate(() => new Promise((resolve) => {
+  const line = document.getElementById('comparison-settings-line');
+  const started = performance.now();
+  new MutationObserver(() => {
+    if (line.textContent === 'Abgebrochen.') resolve(performance.now() - started);
+  }).observe(line, { childList: true, characterData: true, subtree: true });
+  document.getElementById('comparison-cancel').click();
+}));
 await browser.close();
 server.close();
 
@@ -110,5 +124,6 @@ console.log(`Maße vergleichen, ${runs} Suchen je Maß: Seite (Worker) ${webSeco
   `Verhältnis ${(webSeconds / nativeSeconds).toFixed(2)}; Tabellen gleich: ${printed.endsWith(webTable)}`);
 console.log(`Übertragung gzip: Seite ${(served / 1024).toFixed(1)} KiB (${firstVisit.length} Dateien), ` +
   `eine Datei ${(gzipped(single) / 1024).toFixed(1)} KiB`);
+console.log(`Abbrechen bis „Abgebrochen.“: ${cancelMilliseconds.toFixed(1)} ms`);
 console.log(`Erstes gemaltes Raster nach der Navigation: Median ${median(paints).toFixed(0)} ms ` +
   `(${paints.map((p) => p.toFixed(0)).join(', ')})`);

@@ -169,7 +169,7 @@ constexpr int FarEnoughToStay() {
 inline bool IsStuck(ScoreMeasure measure, RgbTriple parent, RgbTriple target) {
     if (measure != ScoreMeasure::ProductOfDifferences)
         return false;
-    const int far = FarEnoughToStay();
+    constexpr int far = FarEnoughToStay();
     const bool allFar = std::abs(parent.Red - target.Red) >= far &&
                         std::abs(parent.Green - target.Green) >= far &&
                         std::abs(parent.Blue - target.Blue) >= far;
