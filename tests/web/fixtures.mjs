@@ -59,7 +59,7 @@ export function nativeReplay(startValue, actions) {
 
 export const test = base.extend({
   // The served page; close() ends the server, as a network that goes away.
-  site: [async ({}, use) => {
+  site: async ({}, use) => {
     const server = await serve(path.join(webBuild, 'split'));
     const close = () => new Promise((resolve) => {
       server.closeAllConnections();
@@ -67,7 +67,7 @@ export const test = base.extend({
     });
     await use({ url: `http://127.0.0.1:${server.address().port}/`, close });
     if (server.listening) await close();
-  }, { scope: 'worker' }],
+  },
 
   // Opens the served page at an address relative to it and waits for the search.
   // Whatever the page reports as an error (a script's, a refusal by its

@@ -49,3 +49,20 @@ test('the served page starts again from its service worker without a network',
     await expect(control(page, 'Label7')).toHaveText('2');
     await expect(page.getByRole('link', { name: /./ })).toHaveCount(0);
   });
+
+test('Chromium finds the served page installable as an app', async ({ playwright, site }, testInfo) => {
+  // Only a profile of its own, not a private window, can install apps.
+  const context = await playwright.chromium.launchPersistentContext(
+    testInfo.outputPath('profile'), testInfo.project.use.launchOptions);
+  const page = await context.newPage();
+  await page.goto(`${site.url}?startwert=4711`);
+  await page.locator('html[data-ready="true"]').waitFor();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await context.newCDPSession(page);
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  expect(installabilityErrors).toEqual([]);
+  const { url, errors } = await session.send('Page.getAppManifest');
+  expect(url).toBe(`${site.url}manifest.webmanifest`);
+  expect(errors).toEqual([]);
+  await context.close();
+});
