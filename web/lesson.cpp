@@ -9,10 +9,6 @@
 
 namespace farbsuche::web {
 
-Lesson::Lesson() {
-    StartWith(0, ScoreMeasure::SumOfDifferences);
-}
-
 std::string Lesson::StartWithText(const std::string& startValue, ScoreMeasure measure) {
     const experiment::SeedArgument read = experiment::ReadSeed("Startwert", startValue);
     if (!read.seed) {

@@ -15,10 +15,9 @@ namespace farbsuche::web {
 // The page's search as the window runs it: a start value, the search it seeds,
 // the measure each generation was bred under, and the history of the target's
 // runs. Start values are text, since a page's numbers cannot hold every one.
+// Start a search before asking anything of it.
 class Lesson {
 public:
-    Lesson();
-
     // Starts a search on startValue, or on one from the clock when the text is
     // no start value. Returns the German line that says why it was refused, or
     // nothing.
@@ -49,7 +48,7 @@ private:
     std::uint64_t startValue_ = 0;
     ScoreMeasure bredUnder_ = ScoreMeasure::SumOfDifferences;
     std::vector<experiment::HistoryPoint> history_;
-    int run_ = 0;
+    int run_ = 0; // of the history's target; 0 before the first search
 };
 
 } // namespace farbsuche::web

@@ -78,6 +78,14 @@ test('a refused start value starts from the clock and says so', () => {
   lesson.delete();
 });
 
+test('the first search is the first run, whatever its start value', () => {
+  const lesson = new core.Lesson();
+  lesson.startWithText('0', Measure.SumOfDifferences);
+  const rows = lesson.historyCsv().trimEnd().split('\n').slice(1);
+  assert.deepEqual(rows.map((row) => row.split(',')[0]), ['1']);
+  lesson.delete();
+});
+
 test('the same colour again is a further run of the same history', () => {
   const lesson = new core.Lesson();
   lesson.startWithText('4711', Measure.SumOfDifferences);

@@ -97,28 +97,10 @@ function wireHistory(lesson) {
   $('history-svg').onclick = () => download(`${name()}.svg`, lesson.historySvg(), 'image/svg+xml');
 }
 
-async function start() {
-  const core = await globalThis.farbsucheCoreLoading;
-  const layout = core.form1Layout();
-  document.title = layout.title;
-  const area = $('form1');
-  const controls = buildClientArea(area, layout);
-  controls.Option1.querySelector('input').checked = true;
-  fitToStage(core, area, controls, layout);
-
-  const lesson = new core.Lesson();
-  const view = new LessonView(core, lesson, controls,
-    { area, statusLine: $('status-line'), announcer: $('announcer') });
-
-  // Every new search: start it, keep the address on it, show it.
-  const begin = (startSearch) => {
-    stepper.setRunning(false);
-    showNotice(startSearch() || '');
-    rememberStartValue(lesson);
-    view.show();
-  };
-
-  const stepper = new Stepper(area, () => {
+// "Automatisch weiter", which stops when found, when stuck for good (and says
+// why) or when the user takes over.
+function createStepper(lesson, view, area) {
+  return new Stepper(area, () => {
     lesson.nextGeneration(view.selectedMeasure());
     view.show();
     if (lesson.isFound()) return 'found';
@@ -131,32 +113,26 @@ async function start() {
       view.say(reason);
     }
   });
+}
 
-  const addressValue = startValueInAddress(location.href);
-  begin(() => addressValue === null
-    ? lesson.startFromClock(view.selectedMeasure())
-    : lesson.startWithText(addressValue, view.selectedMeasure()));
-
-  controls.Command3.onclick = () => {
-    lesson.nextGeneration(view.selectedMeasure());
-    view.show();
-  };
-  controls.Command1.onclick = () => begin(() => lesson.startFromClock(view.selectedMeasure()));
+// "Quit" ends the lesson: a page cannot close its tab, so it offers to begin again.
+function wireQuit(controls, area, stepper, beginAgain) {
+  const around = [document.querySelector('.tools'), $('status-line'), area];
   controls.Command2.onclick = () => {
     stepper.setRunning(false);
-    for (const part of [area, document.querySelector('.tools'), $('status-line')])
-      part.hidden = true;
+    for (const part of around) part.hidden = true;
     $('ended').hidden = false;
     $('begin-again').focus();
   };
   $('begin-again').onclick = () => {
     $('ended').hidden = true;
-    area.hidden = false;
-    document.querySelector('.tools').hidden = false;
-    begin(() => lesson.startFromClock(view.selectedMeasure()));
+    for (const part of around) part.hidden = false;
+    beginAgain();
     controls.Command3.focus();
   };
-  area.addEventListener('change', () => view.showRuleNote());
+}
+
+function wireTools(core, lesson, view, stepper, begin) {
   $('same-colour').onclick = () => begin(() => lesson.restartSameColour(view.selectedMeasure()));
   $('show-scores').onchange = (event) => {
     view.setScoresShown(event.target.checked);
@@ -173,6 +149,42 @@ async function start() {
     if (!$('guide-text').hasChildNodes()) fillGuide(core);
     openDialog($('guide-dialog'));
   };
+}
+
+async function start() {
+  const core = await globalThis.farbsucheCoreLoading;
+  const layout = core.form1Layout();
+  document.title = layout.title;
+  const area = $('form1');
+  const controls = buildClientArea(area, layout);
+  controls.Option1.querySelector('input').checked = true;
+  fitToStage(core, area, controls, layout);
+
+  const lesson = new core.Lesson();
+  const view = new LessonView(core, lesson, controls,
+    { area, statusLine: $('status-line'), announcer: $('announcer') });
+  const stepper = createStepper(lesson, view, area);
+  // Every new search: start it, keep the address on it, show it.
+  const begin = (startSearch) => {
+    stepper.setRunning(false);
+    showNotice(startSearch() || '');
+    rememberStartValue(lesson);
+    view.show();
+  };
+  const fromClock = () => begin(() => lesson.startFromClock(view.selectedMeasure()));
+
+  const addressValue = startValueInAddress(location.href);
+  if (addressValue === null) fromClock();
+  else begin(() => lesson.startWithText(addressValue, view.selectedMeasure()));
+
+  controls.Command3.onclick = () => {
+    lesson.nextGeneration(view.selectedMeasure());
+    view.show();
+  };
+  controls.Command1.onclick = fromClock;
+  wireQuit(controls, area, stepper, fromClock);
+  area.addEventListener('change', () => view.showRuleNote());
+  wireTools(core, lesson, view, stepper, begin);
 
   if (!lesson.isFound()) controls.Command3.focus();
   requestAnimationFrame(() => performance.mark('farbsuche-grid-painted'));
