@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Keeps the page's files, so that an installed Farbsuche starts without a
-// network. A new version of the page comes with a new cache name.
-const cacheName = 'farbsuche-1';
+// network. The build names the cache after the files' contents: a new build is
+// a new cache, which replaces the old one when the page next starts.
+const cacheName = 'farbsuche-@PAGE_FILES_HASH@';
 const pageFiles = [
   './',
   'index.html',
