@@ -59,7 +59,8 @@ function createControl(control) {
 function readingOrder(elements) {
   const reversed = [...elements].reverse();
   const panels = reversed.filter((element) => element.classList.contains('panel'));
-  panels.sort((a, b) => a.id.localeCompare(b.id));
+  // Plain order of the names; a locale's collation would cost the start milliseconds.
+  panels.sort((a, b) => (a.id < b.id ? -1 : 1));
   const firstPanel = reversed.indexOf(panels[0]);
   const others = reversed.filter((element) => !panels.includes(element));
   others.splice(firstPanel, 0, ...panels);
