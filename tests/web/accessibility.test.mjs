@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// axe-core finds nothing on either face, with the scores shown, in Verlauf and
-// in Maße vergleichen, for dark, light and mid-grey targets.
+// axe-core finds nothing on either face, with the scores shown, in Verlauf, in
+// Maße vergleichen, in the Anleitung and at the lesson's end, for dark, light
+// and mid-grey targets.
 import AxeBuilder from '@axe-core/playwright';
 import { control, expect, press, test } from './fixtures.mjs';
 
@@ -49,5 +50,8 @@ for (const { startValue, colour } of targets) {
     for (let i = 0; i < 300 && await control(page, 'Command3').isVisible(); i++) await press(page);
     await expect(control(page, 'Label5')).toBeVisible();
     await expectNoViolations(page, 'the found face');
+
+    await control(page, 'Command2').click();
+    await expectNoViolations(page, 'the end of the lesson');
   });
 }

@@ -45,6 +45,7 @@ test('the window title, the language and the mid-grey start', async ({ page, ope
   await expect(control(page, 'Label4')).toHaveText(' 128 /  128 /  128');
   await expect(control(page, 'Picture1(0)')).toHaveCSS('background-color', 'rgb(128, 128, 128)');
   await expect(page.locator('#form1')).toHaveCSS('background-color', 'rgb(61, 94, 123)');
+  await expect(page.locator('#stage')).toHaveCSS('background-color', 'rgb(61, 94, 123)');
   await expect(control(page, 'Option1').locator('input')).toBeChecked();
   await expect(control(page, 'Command3')).toBeFocused();
 });

@@ -12,7 +12,7 @@ export class LessonView {
     this.core = core;
     this.lesson = lesson;
     this.controls = controls;
-    this.page = page; // area, statusLine, announcer
+    this.page = page; // stage, area, statusLine, announcer
     this.scoresShown = false;
   }
 
@@ -39,6 +39,8 @@ export class LessonView {
   showTarget() {
     const target = this.lesson.targetCss();
     const ink = this.lesson.targetInk();
+    // The stage around the client area too, as the window's full screen does.
+    this.page.stage.style.backgroundColor = target;
     this.page.area.style.backgroundColor = target;
     for (const name of ['Label1', 'Label2', 'Label6']) {
       this.controls[name].style.backgroundColor = target;

@@ -162,7 +162,7 @@ async function start() {
 
   const lesson = new core.Lesson();
   const view = new LessonView(core, lesson, controls,
-    { area, statusLine: $('status-line'), announcer: $('announcer') });
+    { stage: $('stage'), area, statusLine: $('status-line'), announcer: $('announcer') });
   const stepper = createStepper(lesson, view, area);
   // Every new search: start it, keep the address on it, show it.
   const begin = (startSearch) => {
