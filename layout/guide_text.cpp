@@ -33,11 +33,10 @@ void AddSearch(std::vector<GuideBlock>& guide, GuideFace face) {
           Plain(" zeigt die Zielfarbe, die gesucht wird. Das Feld in der Mitte des Rasters ist "
                 "die "),
           Strong("Mittelfarbe"),
-          Plain("; sie beginnt als Mittelgrau. Die acht Felder ringsum "
-                "sind ihre "),
+          Plain("; sie beginnt als Mittelgrau. Die acht Felder ringsum sind ihre "),
           Strong("Nachkommen"),
-          Plain(": Jeder ändert Rot, Grün und Blau der Mittelfarbe um "
-                "einen kleinen Zufallsschritt.")}});
+          Plain(": Jeder ändert Rot, Grün und Blau der Mittelfarbe um einen kleinen "
+                "Zufallsschritt.")}});
     guide.push_back(
         {Kind::Paragraph,
          {Plain("Die drei runden Knöpfe wählen das "), Strong("Maß"),
@@ -134,9 +133,10 @@ void AddPageHelpers(std::vector<GuideBlock>& guide) {
                      {Strong("Startwert …"),
                       Plain(" beginnt mit einem Startwert, den die ganze Klasse teilt: Der Link "
                             "mit ?startwert= gibt allen die gleiche Farbe.")}});
-    guide.push_back({Kind::ListItem,
-                     {Strong("Verlauf"), Plain(" zeigt, wie weit die Mittelfarbe in jeder "
-                                               "Generation vom Hintergrund entfernt war.")}});
+    guide.push_back(
+        {Kind::ListItem,
+         {Strong("Verlauf"), Plain(" zeigt, wie weit die Mittelfarbe in jeder Generation vom "
+                                   "Hintergrund entfernt war.")}});
     guide.push_back({Kind::ListItem,
                      {Strong("Maße vergleichen"),
                       Plain(" lässt jedes Maß viele Suchen machen und zeigt, wie oft und wie "

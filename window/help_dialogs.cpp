@@ -23,6 +23,20 @@ QString RunsHtml(const std::vector<GuideRun>& runs) {
     return html;
 }
 
+const char* TagOf(GuideBlockKind kind) {
+    switch (kind) {
+    case GuideBlockKind::Title:
+        return "h2";
+    case GuideBlockKind::Heading:
+        return "h3";
+    case GuideBlockKind::Paragraph:
+        return "p";
+    case GuideBlockKind::ListItem:
+        return "li";
+    }
+    return "p";
+}
+
 // The guide as rich text: a title, headings, paragraphs and lists.
 QString GuideHtml() {
     QString html;
@@ -32,21 +46,8 @@ QString GuideHtml() {
         if (item != inList)
             html += item ? QStringLiteral("<ul>") : QStringLiteral("</ul>");
         inList = item;
-        const QString runs = RunsHtml(block.runs);
-        switch (block.kind) {
-        case GuideBlockKind::Title:
-            html += QStringLiteral("<h2>%1</h2>").arg(runs);
-            break;
-        case GuideBlockKind::Heading:
-            html += QStringLiteral("<h3>%1</h3>").arg(runs);
-            break;
-        case GuideBlockKind::Paragraph:
-            html += QStringLiteral("<p>%1</p>").arg(runs);
-            break;
-        case GuideBlockKind::ListItem:
-            html += QStringLiteral("<li>%1</li>").arg(runs);
-            break;
-        }
+        html += QStringLiteral("<%1>%2</%1>")
+                    .arg(QLatin1String(TagOf(block.kind)), RunsHtml(block.runs));
     }
     return inList ? html + QStringLiteral("</ul>") : html;
 }
