@@ -4,6 +4,7 @@
 #include "window/application_setup.h"
 
 #include "window/accessibility.h"
+#include "window/deferred_icon_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,6 +23,7 @@ void SetUpApplication(QApplication& app) {
         QApplication::installTranslator(translator);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.farbsuche.Farbsuche"));
+    QApplication::setStyle(new DeferredIconStyle);
     InstallAccessibility();
 }
 

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace farbsuche {
 
@@ -195,13 +196,16 @@ void MainWindow::CreateHelpMenu() {
     menu->addAction(QStringLiteral("Über &Qt"), qApp, &QApplication::aboutQt);
 }
 
-bool MainWindow::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
-    // The icon, for this window and those it opens, once the first frame is
-    // painted: its SVG engine takes milliseconds that the first frame need not wait for.
-    if (event->type() == QEvent::UpdateRequest && windowIcon().isNull())
-        setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
-    return handled;
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The icon, for this window and those it opens, once the first frame is on
+    // the screen: its SVG engine takes milliseconds that the frame need not wait for.
+    if (!iconRequested_) {
+        iconRequested_ = true;
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
+        });
+    }
 }
 
 void MainWindow::AskStartValue() {

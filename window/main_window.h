@@ -49,7 +49,7 @@ public:
     StatusLine& Status();
 
 protected:
-    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateSearchMenu();
@@ -80,6 +80,7 @@ private:
     StatusLine* statusLine_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
+    bool iconRequested_ = false;
 };
 
 } // namespace farbsuche

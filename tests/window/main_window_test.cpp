@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,29 @@ TEST_F(MainWindowTest, TheWindowAndTheOnesItOpensCarryTheProgramIcon) {
     ASSERT_NE(guide, nullptr);
     EXPECT_FALSE(guide->windowIcon().pixmap(32, 32).isNull());
     guide->close();
+}
+
+// The overflow button's icon is loaded only when drawn, and then it is the one
+// the desktop's style would have given.
+TEST(MenuBarOverflow, TheButtonShowsTheStylesOwnIcon) {
+    QMenuBar bar;
+    for (const char* title : {"Suche", "Ansicht", "Auswertung", "Hilfe"})
+        bar.addMenu(QString::fromLatin1(title));
+    bar.resize(bar.sizeHint().width() / 2, bar.sizeHint().height());
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    QTRY_VERIFY(overflow->isVisible());
+
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QIcon expected =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QSize size = overflow->iconSize();
+    ASSERT_FALSE(expected.pixmap(size).isNull());
+    EXPECT_EQ(overflow->icon().pixmap(size).toImage(), expected.pixmap(size).toImage());
+    EXPECT_EQ(overflow->icon().actualSize(size), expected.actualSize(size));
 }
 
 TEST_F(MainWindowTest, HelpOpensTheGuideAndTheAboutBoxWithoutBlocking) {
