@@ -11,9 +11,12 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,6 +41,9 @@ int main(int argc, char* argv[]) {
     if (parsed.options.version)
         return Say(farbsuche::experiment::VersionText("farbsuche", FARBSUCHE_VERSION));
 
+    // Fontconfig reads the desktop's font configuration and caches while Qt
+    // connects to the display, instead of when the window first measures its text.
+    const std::jthread fontConfiguration(FcInit);
     auto guard = std::make_unique<farbsuche::DisplayGuard>();
     QApplication app(argc, argv);
     guard.reset();
