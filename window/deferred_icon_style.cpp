@@ -31,7 +31,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Icon().availableSizes(mode, state);
     }
-    // Every style has these icons; asking would load it.
+    // A style always has these icons; asking the loaded one would load it now.
     bool isNull() override { return false; }
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
