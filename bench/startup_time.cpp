@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Aufruf: startup_time PROGRAMM [LÄUFE]\n");
         return 2;
     }
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 61;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     const std::uint32_t painted = QApplication::palette().color(QPalette::Window).rgb() & 0xffffff;

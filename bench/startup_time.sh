@@ -10,4 +10,4 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 source "$here/../tests/own_display.sh"
 start_own_display "$scratch"
 export XDG_RUNTIME_DIR=$scratch
-"$here/../build/default/bench/startup_time" "$here/../build/default/app/farbsuche" "${1:-9}"
+"$here/../build/default/bench/startup_time" "$here/../build/default/app/farbsuche" "${1:-61}"
