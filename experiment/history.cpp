@@ -113,6 +113,20 @@ std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
 
 } // namespace
 
+void HistoryLog::BeginRun(HistoryTarget target) {
+    const bool sameTarget =
+        run_ > 0 && target.colour == target_.colour && target.startValue == target_.startValue;
+    run_ = sameTarget ? run_ + 1 : 1;
+    if (!sameTarget)
+        points_.clear();
+    target_ = target;
+}
+
+void HistoryLog::Record(const ColourSearch& search, ScoreMeasure measure) {
+    points_.push_back(
+        {search.Generation(), measure, search.Member(0), search.ParentDistance(), run_});
+}
+
 std::string TargetText(HistoryTarget target) {
     const RgbTriple c = target.colour;
     return "Zielfarbe " + std::to_string(c.Red) + " / " + std::to_string(c.Green) + " / " +

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "search/colour_search.h"
 #include "search/rgb_triple.h"
 #include "search/score_measure.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace farbsuche::experiment {
 
@@ -29,6 +31,24 @@ struct HistoryPoint {
 struct HistoryTarget {
     RgbTriple colour;
     std::uint64_t startValue;
+};
+
+// The history of the searches for one target, one point per generation: a
+// search begun again on the same target (the same colour from the same start
+// value) adds a run, another target begins the history anew.
+class HistoryLog {
+public:
+    void BeginRun(HistoryTarget target);
+    // Adds the search's current generation, bred under measure.
+    void Record(const ColourSearch& search, ScoreMeasure measure);
+
+    const std::vector<HistoryPoint>& Points() const { return points_; }
+    HistoryTarget Target() const { return target_; }
+
+private:
+    std::vector<HistoryPoint> points_;
+    HistoryTarget target_{};
+    int run_ = 0; // 0 before the first run
 };
 
 // "Zielfarbe 61 / 94 / 123, Startwert 4711", as the chart's title and a print

@@ -28,12 +28,9 @@ void Lesson::RestartSameColour(ScoreMeasure measure) {
 }
 
 void Lesson::StartWith(std::uint64_t startValue, ScoreMeasure measure) {
-    const bool sameTarget = run_ > 0 && startValue == startValue_;
-    run_ = sameTarget ? run_ + 1 : 1;
-    if (!sameTarget)
-        history_.clear();
     startValue_ = startValue;
     search_.StartSearch(static_cast<double>(startValue));
+    history_.BeginRun({search_.Target(), startValue});
     Breed(measure);
 }
 
@@ -45,8 +42,7 @@ void Lesson::NextGeneration(ScoreMeasure measure) {
 void Lesson::Breed(ScoreMeasure measure) {
     bredUnder_ = measure;
     search_.Breed(measure);
-    history_.push_back(
-        {search_.Generation(), measure, search_.Member(0), search_.ParentDistance(), run_});
+    history_.Record(search_, measure);
 }
 
 bool Lesson::IsStuck() const {
@@ -77,11 +73,11 @@ std::string Lesson::StuckReason() const {
 }
 
 std::string Lesson::HistorySvg() const {
-    return experiment::PlotHistory(history_, {search_.Target(), startValue_});
+    return experiment::PlotHistory(history_.Points(), history_.Target());
 }
 
 std::string Lesson::HistoryCsv() const {
-    return experiment::FormatHistoryCsv(history_, {search_.Target(), startValue_});
+    return experiment::FormatHistoryCsv(history_.Points(), history_.Target());
 }
 
 } // namespace farbsuche::web

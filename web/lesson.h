@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace farbsuche::web {
 
@@ -47,8 +46,7 @@ private:
     ColourSearch search_;
     std::uint64_t startValue_ = 0;
     ScoreMeasure bredUnder_ = ScoreMeasure::SumOfDifferences;
-    std::vector<experiment::HistoryPoint> history_;
-    int run_ = 0; // of the history's target; 0 before the first search
+    experiment::HistoryLog history_;
 };
 
 } // namespace farbsuche::web

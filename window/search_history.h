@@ -14,17 +14,16 @@ namespace farbsuche {
 
 class Form1;
 
-// The history of the window's searches for the current target, one point per
-// generation: a search begun again on the same target (the same start value)
-// adds a run, a new target begins the history anew. It only reads the window.
+// The history of the window's searches for the current target (see
+// experiment::HistoryLog). It only reads the window.
 class SearchHistory : public QObject {
     Q_OBJECT
 
 public:
     explicit SearchHistory(Form1& form);
 
-    const std::vector<experiment::HistoryPoint>& Points() const { return points_; }
-    experiment::HistoryTarget Target() const { return target_; }
+    const std::vector<experiment::HistoryPoint>& Points() const { return log_.Points(); }
+    experiment::HistoryTarget Target() const { return log_.Target(); }
 
 signals:
     void Changed();
@@ -34,9 +33,7 @@ private:
     void BeginRun();
 
     Form1& form_;
-    std::vector<experiment::HistoryPoint> points_;
-    experiment::HistoryTarget target_{};
-    int run_ = 1;
+    experiment::HistoryLog log_;
 };
 
 } // namespace farbsuche
