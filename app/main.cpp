@@ -3,7 +3,7 @@
 
 #include "app/display_guard.h"
 #include "app/program_options.h"
-#include "experiment/arguments.h"
+#include "experiment/command_line.h"
 #include "experiment/report_file.h"
 #include "window/application_setup.h"
 #include "window/form1.h"

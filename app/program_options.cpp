@@ -3,16 +3,18 @@
 
 #include "app/program_options.h"
 
-#include "experiment/arguments.h"
+#include "experiment/command_line.h"
+#include "experiment/start_value.h"
 
 namespace farbsuche {
 
 namespace {
 
 std::optional<std::string> ReadSeed(std::string_view text, ProgramOptions& options) {
-    const experiment::SeedArgument read = experiment::ReadSeed("--seed", text);
-    options.seed = read.seed;
-    return read.seed ? std::nullopt : std::optional(read.problem);
+    options.seed = experiment::ReadStartValue(text);
+    if (options.seed)
+        return std::nullopt;
+    return "--seed: " + experiment::StartValueProblem(text);
 }
 
 } // namespace
@@ -52,7 +54,7 @@ std::string ProgramUsage() {
            "\n"
            "Optionen:\n"
            "  --seed S     die erste Suche mit diesem Startwert beginnen (" +
-           experiment::SeedRange() +
+           experiment::StartValueRange() +
            ");\n"
            "               derselbe Startwert gibt dieselbe Zielfarbe\n"
            "  --help       diese Hilfe zeigen\n"

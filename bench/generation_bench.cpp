@@ -16,7 +16,7 @@ namespace {
 
 void BM_TwentyFourDraws(benchmark::State& state) {
     RandomSource source;
-    source.Seed(43210.5);
+    source.Seed(43210);
     for (auto _ : state) {
         for (int i = 0; i < 24; ++i)
             benchmark::DoNotOptimize(source.Draw());
@@ -28,7 +28,7 @@ BENCHMARK(BM_TwentyFourDraws);
 void BM_Generation(benchmark::State& state) {
     const auto measure = static_cast<ScoreMeasure>(state.range(0));
     ColourSearch search;
-    search.StartSearch(43210.5);
+    search.StartSearch(43210);
     search.Breed(measure);
     for (auto _ : state) {
         search.SelectParent();

@@ -26,10 +26,6 @@ std::uint64_t SeedFromClock() {
                                       std::chrono::microseconds(1));
 }
 
-std::uint64_t ReadableSeedFromClock() {
-    return SeedFromClock() % 1'000'000;
-}
-
 std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int run) {
     const auto stream =
         (static_cast<std::uint64_t>(measure) << 32) | static_cast<std::uint32_t>(run);
@@ -38,7 +34,7 @@ std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int ru
 
 SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int maxGenerations) {
     ColourSearch search;
-    search.StartSearch(static_cast<double>(seed));
+    search.StartSearch(seed);
     search.Breed(measure);
     while (!search.IsFound() && search.Generation() < maxGenerations) {
         if (IsStuck(measure, search.Member(0), search.Target()))

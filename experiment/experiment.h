@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace farbsuche::experiment {
@@ -17,15 +16,15 @@ namespace farbsuche::experiment {
 struct SearchOutcome {
     ScoreMeasure measure;
     int run;            // 0 to runs - 1 within its measure
-    std::uint64_t seed; // what StartSearch was given, as a real number
+    std::uint64_t seed; // the start value StartSearch was given
     RgbTriple target;
     int generations; // the count at which the parent was first found, or the cap
     bool found;
 };
 
 // The seed of one run, derived from the experiment's seed alone, so that results
-// do not depend on how the runs are shared among threads. Below 2^53, so that the
-// real number StartSearch takes holds it exactly.
+// do not depend on how the runs are shared among threads; a start value, so at
+// most ColourSearch::MaxStartValue.
 std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int run);
 
 // The outcome of one search: StartSearch, Breed, then SelectParent + Breed until
@@ -34,11 +33,9 @@ std::uint64_t RunSeed(std::uint64_t experimentSeed, ScoreMeasure measure, int ru
 // REQUIRES: maxGenerations >= 1.
 SearchOutcome RunSearch(ScoreMeasure measure, int run, std::uint64_t seed, int maxGenerations);
 
-// A seed for an experiment that names none: microseconds since the epoch.
+// A seed for an experiment that names none: microseconds since the epoch, a
+// start value until the year 2255.
 std::uint64_t SeedFromClock();
-
-// A seed from the clock that a teacher can read out to a class: six digits at most.
-std::uint64_t ReadableSeedFromClock();
 
 // The settings of an experiment when none are given, and the largest allowed:
 // searches per measure, the generation cap of each search, the seed.
@@ -46,7 +43,6 @@ inline constexpr int DefaultRuns = 1000;
 inline constexpr int DefaultMaxGenerations = 1000;
 inline constexpr int MaxRuns = 1'000'000;
 inline constexpr int MaxGenerationCap = 1'000'000;
-inline constexpr std::uint64_t MaxSeed = std::numeric_limits<std::uint64_t>::max();
 
 struct Experiment {
     std::vector<ScoreMeasure> measures{AllMeasures.begin(), AllMeasures.end()};

@@ -36,15 +36,20 @@ public:
     static constexpr int StepLowest = -15, StepHighest = 14;
     // Every search starts from mid-grey.
     static constexpr int StartChannel = 128;
+    // Start values run from 0 to this, 2^53 - 1: every one of them gives a
+    // sequence of its own, and a web page's numbers hold each exactly.
+    static constexpr std::uint64_t MaxStartValue = (std::uint64_t{1} << 53) - 1;
 
     BasicColourSearch() = default;
     explicit BasicColourSearch(Source source) : random_(std::move(source)) {}
 
-    // Begins a new search seeded from timeOfDay (seconds since midnight): draws a
-    // target with channels 50 to 205, makes the parent mid-grey (128, 128, 128)
-    // and sets the count to 0. Offspring and scores stay until the next Breed.
-    void StartSearch(double timeOfDay) {
-        random_.Seed(timeOfDay);
+    // Begins a new search from startValue: draws a target with channels 50 to
+    // 205, makes the parent mid-grey (128, 128, 128) and sets the count to 0. The
+    // same start value draws the same target and, for the same calls, the same
+    // generations. Offspring and scores stay until the next Breed.
+    // REQUIRES: startValue <= MaxStartValue.
+    void StartSearch(std::uint64_t startValue) {
+        random_.Seed(startValue);
         constexpr int targetSpan = TargetHighest - TargetLowest + 1;
         targetRed_ = random_.WholeDraw(targetSpan, TargetLowest);
         targetGreen_ = random_.WholeDraw(targetSpan, TargetLowest);
@@ -129,8 +134,8 @@ private:
     // The record keeps the fields, widths and order of the design it follows,
     // spare slots 9 and 10 of the member and score arrays and the two 16-bit
     // fields included, so that it can be compared with it field by field.
-    // bestScore_ and bestIndex_ hold the last selection's result, which nothing
-    // reads back; SelectParent keeps them as the design does.
+    // bestScore_ and bestIndex_ hold the last selection's result; SelectParent
+    // keeps them as the design does, and copies of the search carry them.
     std::array<int, 11> score_{};
     int bestScore_ = 0;
     std::int16_t bestIndex_ = 0;

@@ -24,12 +24,15 @@ constexpr int WholeFromUnit(double u, int span, int offset) {
 }
 
 // The search's one source of chance: a uniform sequence over [0, 1) whose state is
-// set from a real number. An equal seed repeats the sequence.
+// set from a start value. An equal start value repeats the sequence.
 class RandomSource {
 public:
-    // Every bit of the value counts, so seeds a millisecond apart give unrelated
-    // sequences.
-    void Seed(double value) {
+    // Every bit counts, so neighbouring start values give unrelated sequences.
+    // The state comes from the bits of the start value as a double, which holds
+    // every value up to 2^53 exactly; earlier versions seeded from that double,
+    // so the colours written down for a start value stay the same.
+    void Seed(std::uint64_t startValue) {
+        const double value = static_cast<double>(startValue);
         std::uint64_t bits; // std::memcpy, since not every standard library has std::bit_cast
         std::memcpy(&bits, &value, sizeof bits);
         engine_ = Xoshiro256PlusPlus(bits);

@@ -11,9 +11,14 @@ add_executable(search_tests
 target_link_libraries(search_tests PRIVATE search_checker GTest::gtest_main)
 gtest_discover_tests(search_tests DISCOVERY_MODE PRE_TEST)
 
-add_executable(layout_tests
-    ${CMAKE_CURRENT_LIST_DIR}/layout/guide_text_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/layout/lesson_texts_test.cpp
-)
+add_executable(layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout/contrast_test.cpp)
 target_link_libraries(layout_tests PRIVATE layout GTest::gtest_main)
 gtest_discover_tests(layout_tests DISCOVERY_MODE PRE_TEST)
+
+add_executable(lesson_tests
+    ${CMAKE_CURRENT_LIST_DIR}/lesson/guide_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lesson/lesson_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lesson/lesson_texts_test.cpp
+)
+target_link_libraries(lesson_tests PRIVATE lesson GTest::gtest_main)
+gtest_discover_tests(lesson_tests DISCOVERY_MODE PRE_TEST)

@@ -16,11 +16,12 @@ import sys
 ALLOWED = {
     "search": {"search"},
     "experiment": {"search", "experiment"},
-    "layout": {"search", "experiment", "layout"},
-    "window": {"search", "experiment", "layout", "window"},
+    "layout": {"search", "layout"},
+    "lesson": {"search", "experiment", "layout", "lesson"},
+    "window": {"search", "experiment", "layout", "lesson", "window"},
     "tools/statistik": {"search", "experiment", "tools/statistik"},
-    "app": {"search", "experiment", "layout", "window", "app"},
-    "web": {"search", "experiment", "layout", "web"},
+    "app": {"search", "experiment", "layout", "lesson", "window", "app"},
+    "web": {"search", "experiment", "layout", "lesson", "web"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

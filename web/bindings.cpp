@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page's JavaScript sees of the C++ core: the search as a lesson, the
-// comparison of the measures, the designed client area and the shared texts.
-#include "experiment/arguments.h"
+// What the page's JavaScript sees of the C++ core: the lesson and its frame,
+// the comparison of the measures, the designed client area and the shared
+// texts. Only binding lives here; web/page/core_types.js describes it for the
+// page's scripts.
 #include "experiment/experiment.h"
+#include "experiment/history.h"
 #include "experiment/number_format.h"
-#include "layout/contrast.h"
+#include "experiment/start_value.h"
 #include "layout/form1_layout.h"
-#include "layout/guide_text.h"
-#include "layout/lesson_texts.h"
+#include "lesson/guide_text.h"
+#include "lesson/lesson.h"
+#include "lesson/lesson_texts.h"
 #include "web/comparison.h"
-#include "web/lesson.h"
 
 #include <emscripten/bind.h>
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace farbsuche::web {
 namespace {
@@ -76,11 +79,9 @@ val Form1Layout() {
     return layout;
 }
 
-// The rules' figures, as the page's texts state them.
+// The comparison's settings and their limits.
 val Limits() {
     val limits = val::object();
-    limits.set("foundBelow", ColourSearch::FoundBelow);
-    limits.set("winsBelow", ColourSearch::WinsBelow);
     limits.set("defaultRuns", experiment::DefaultRuns);
     limits.set("maxRuns", experiment::MaxRuns);
     limits.set("defaultMaxGenerations", experiment::DefaultMaxGenerations);
@@ -88,86 +89,28 @@ val Limits() {
     return limits;
 }
 
-std::string StartValueProblem(const std::string& text) {
-    return experiment::ReadSeed("Startwert", text).problem;
+// The paces of automatic stepping, the starting one first marked.
+val PaceChoices() {
+    val paces = val::array();
+    for (const int perSecond : Paces) {
+        val pace = val::object();
+        pace.set("perSecond", perSecond);
+        pace.set("text", PaceText(perSecond));
+        pace.set("starting", perSecond == StartingPace);
+        paces.call<void>("push", pace);
+    }
+    return paces;
 }
 
-std::string GermanWhole(int number) {
-    return experiment::GermanWhole(number);
-}
-
-std::string TargetColourText(const Lesson& lesson) {
-    return ColourText(lesson.Search().Target());
-}
-
-std::string MemberColourText(const Lesson& lesson, int k) {
-    return ColourText(lesson.Search().Member(k));
-}
-
-std::string MemberDescription(const Lesson& lesson, int k) {
-    return ColourDescription(lesson.Search().Member(k));
-}
-
-// A colour as CSS takes it: a channel of 256 shows as 255.
-std::string Css(RgbTriple c) {
-    const auto channel = [](int value) { return std::to_string(std::min(value, 255)); };
-    return "rgb(" + channel(c.Red) + ", " + channel(c.Green) + ", " + channel(c.Blue) + ")";
-}
-
-std::string TargetCss(const Lesson& lesson) {
-    return Css(lesson.Search().Target());
-}
-
-std::string MemberCss(const Lesson& lesson, int k) {
-    return Css(lesson.Search().Member(k));
-}
-
-// The text colour that reads on member k: black or white.
-std::string MemberInk(const Lesson& lesson, int k) {
-    return BlackReadsOn(lesson.Search().Member(k)) ? "black" : "white";
-}
-
-std::string TargetInk(const Lesson& lesson) {
-    return BlackReadsOn(lesson.Search().Target()) ? "black" : "white";
-}
-
-val Channels(RgbTriple c) {
-    val channels = val::array();
-    for (int value : {c.Red, c.Green, c.Blue})
-        channels.call<void>("push", value);
-    return channels;
-}
-
-val Target(const Lesson& lesson) {
-    return Channels(lesson.Search().Target());
-}
-
-val Member(const Lesson& lesson, int k) {
-    return Channels(lesson.Search().Member(k));
-}
-
-int Score(const Lesson& lesson, int k) {
-    return lesson.Search().LastScore(k);
-}
-
-int NextParent(const Lesson& lesson) {
-    return lesson.Search().NextParent();
-}
-
-int Generation(const Lesson& lesson) {
-    return lesson.Search().Generation();
-}
-
-int Distance(const Lesson& lesson) {
-    return lesson.Search().ParentDistance();
-}
-
-bool IsFound(const Lesson& lesson) {
-    return lesson.Search().IsFound();
-}
-
-bool CanWin(int score) {
-    return ColourSearch::CanWin(score);
+// The sentences the page's own markup shows.
+val Texts() {
+    val texts = val::object();
+    texts.set("startValueExplanation", StartValueExplanation());
+    texts.set("startValueRule", experiment::StartValueRule());
+    texts.set("comparisonIntro", ComparisonIntroText());
+    texts.set("comparisonRunning", ComparisonRunningText());
+    texts.set("comparisonCancelled", ComparisonCancelledText());
+    return texts;
 }
 
 const char* BlockKindName(GuideBlockKind kind) {
@@ -203,6 +146,22 @@ val Guide() {
     return blocks;
 }
 
+std::string StartValueProblem(const std::string& text) {
+    return experiment::StartValueProblem(text);
+}
+
+std::string GermanWhole(int number) {
+    return experiment::GermanWhole(number);
+}
+
+std::string HistorySvg(const Lesson& lesson) {
+    return experiment::PlotHistory(lesson.History().Points(), lesson.History().Target());
+}
+
+std::string HistoryCsv(const Lesson& lesson) {
+    return experiment::FormatHistoryCsv(lesson.History().Points(), lesson.History().Target());
+}
+
 // A finished comparison as the page shows it and saves its smaller files; each
 // search as CSV is long and made only when asked for.
 val Result(const Comparison& comparison) {
@@ -214,6 +173,15 @@ val Result(const Comparison& comparison) {
     result.set("summaryCsv", comparison.SummaryCsv());
     result.set("finished", comparison.FinishedText());
     return result;
+}
+
+// A std::array as a JavaScript array of its elements.
+template <class Element, std::size_t Size> void BindArray(const char* name) {
+    emscripten::value_array<std::array<Element, Size>> array(name);
+    [&array]<std::size_t... Index>(std::index_sequence<Index...>) {
+        (array.element(emscripten::index<Index>()), ...);
+    }
+    (std::make_index_sequence<Size>());
 }
 
 } // namespace
@@ -229,43 +197,62 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .value("SumOfSquares", ScoreMeasure::SumOfSquares)
         .value("ProductOfDifferences", ScoreMeasure::ProductOfDifferences);
 
+    value_object<RgbTriple>("RgbTriple")
+        .field("red", &RgbTriple::Red)
+        .field("green", &RgbTriple::Green)
+        .field("blue", &RgbTriple::Blue);
+    value_object<ControlFrame>("ControlFrame")
+        .field("visible", &ControlFrame::visible)
+        .field("text", &ControlFrame::text)
+        .field("painted", &ControlFrame::painted)
+        .field("colour", &ControlFrame::colour)
+        .field("blackInk", &ControlFrame::blackInk);
+    value_object<MemberFrame>("MemberFrame")
+        .field("channels", &MemberFrame::channels)
+        .field("score", &MemberFrame::score)
+        .field("scoreText", &MemberFrame::scoreText)
+        .field("canWin", &MemberFrame::canWin)
+        .field("marked", &MemberFrame::marked);
+    BindArray<ControlFrame, Form1Controls.size()>("ControlFrames");
+    BindArray<MemberFrame, ColourSearch::MemberCount>("MemberFrames");
+    value_object<LessonFrame>("LessonFrame")
+        .field("startValue", &LessonFrame::startValue)
+        .field("target", &LessonFrame::target)
+        .field("generation", &LessonFrame::generation)
+        .field("distance", &LessonFrame::distance)
+        .field("found", &LessonFrame::found)
+        .field("chosen", &LessonFrame::chosen)
+        .field("bredUnder", &LessonFrame::bredUnder)
+        .field("scoresShown", &LessonFrame::scoresShown)
+        .field("noneCanWin", &LessonFrame::noneCanWin)
+        .field("stepsOn", &LessonFrame::stepsOn)
+        .field("controls", &LessonFrame::controls)
+        .field("members", &LessonFrame::members)
+        .field("ruleNote", &LessonFrame::ruleNote)
+        .field("stuckNote", &LessonFrame::stuckNote)
+        .field("announcement", &LessonFrame::announcement);
+
     function("form1Layout", &Form1Layout);
     function("limits", &Limits);
+    function("paces", &PaceChoices);
+    function("texts", &Texts);
     function("startValueProblem", &StartValueProblem);
     function("germanWhole", &GermanWhole);
-    function("canWin", &CanWin);
     function("fitFactor", &FitFactor);
-    function("comparisonIntro", &ComparisonIntroText);
     function("guide", &Guide);
 
     class_<Lesson>("Lesson")
         .constructor<>()
+        .function("newColour", &Lesson::NewColour)
         .function("startWithText", &Lesson::StartWithText)
-        .function("startFromClock", &Lesson::StartFromClock)
         .function("restartSameColour", &Lesson::RestartSameColour)
         .function("nextGeneration", &Lesson::NextGeneration)
-        .function("startValue", &Lesson::StartValueText)
-        .function("bredUnder", &Lesson::BredUnder)
-        .function("isStuck", &Lesson::IsStuck)
-        .function("ruleNote", &Lesson::RuleNote)
-        .function("announcement", &Lesson::Announcement)
-        .function("stuckReason", &Lesson::StuckReason)
-        .function("historySvg", &Lesson::HistorySvg)
-        .function("historyCsv", &Lesson::HistoryCsv)
-        .function("target", &Target)
-        .function("member", &Member)
-        .function("targetText", &TargetColourText)
-        .function("memberText", &MemberColourText)
-        .function("memberDescription", &MemberDescription)
-        .function("targetCss", &TargetCss)
-        .function("memberCss", &MemberCss)
-        .function("targetInk", &TargetInk)
-        .function("memberInk", &MemberInk)
-        .function("score", &Score)
-        .function("nextParent", &NextParent)
-        .function("generation", &Generation)
-        .function("distance", &Distance)
-        .function("isFound", &IsFound);
+        .function("step", &Lesson::Step)
+        .function("choose", &Lesson::Choose)
+        .function("showScores", &Lesson::ShowScores)
+        .function("frame", &Lesson::Frame)
+        .function("historySvg", &HistorySvg)
+        .function("historyCsv", &HistoryCsv);
 
     class_<Comparison>("Comparison")
         .constructor<int, int, std::string>()

@@ -3,9 +3,9 @@
 
 #include "web/comparison.h"
 
-#include "experiment/arguments.h"
 #include "experiment/csv_report.h"
-#include "layout/lesson_texts.h"
+#include "experiment/start_value.h"
+#include "lesson/lesson_texts.h"
 
 namespace farbsuche::web {
 
@@ -13,7 +13,7 @@ Comparison::Comparison(int runs, int maxGenerations, const std::string& startVal
     experiment_.runs = runs;
     experiment_.maxGenerations = maxGenerations;
     experiment_.seed =
-        experiment::ReadSeed("", startValue).seed.value_or(experiment::ReadableSeedFromClock());
+        experiment::ReadStartValue(startValue).value_or(experiment::ReadableStartValueFromClock());
     outcomes_.reserve(static_cast<std::size_t>(Total()));
 }
 

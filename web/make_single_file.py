@@ -11,16 +11,17 @@ import hashlib
 import re
 from pathlib import Path
 
-# The page's own modules import each other by these lines; inline they share
-# one module scope.
-IMPORT_LINE = re.compile(r"^import \{[^}]*\} from '\./[a-z_]+\.js';\n", re.MULTILINE)
+from page_files import IMPORT_LINE, module_order
+
+# Inline, the page's modules share one module scope: their imports of each other
+# and the word export go.
 EXPORT_WORD = re.compile(r"^export ", re.MULTILINE)
 
 
-def bundled(scripts):
+def bundled(page_folder):
     parts = []
-    for script in scripts:
-        text = Path(script).read_text(encoding="utf-8")
+    for module in module_order(page_folder):
+        text = (Path(page_folder) / module).read_text(encoding="utf-8")
         parts.append(EXPORT_WORD.sub("", IMPORT_LINE.sub("", text)))
     return "\n".join(parts)
 
@@ -38,14 +39,14 @@ def replace_once(page, old, new):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--page", "--style", "--core", "--icon", "--output"):
+    for option in ("--page", "--core", "--icon", "--output"):
         parser.add_argument(option, required=True)
-    parser.add_argument("scripts", nargs="+")
     arguments = parser.parse_args()
+    page_folder = Path(arguments.page)
 
-    style = Path(arguments.style).read_text(encoding="utf-8")
+    style = (page_folder / "farbsuche.css").read_text(encoding="utf-8")
     core = Path(arguments.core).read_text(encoding="utf-8")
-    modules = bundled(arguments.scripts)
+    modules = bundled(page_folder)
     icon = base64.b64encode(Path(arguments.icon).read_bytes()).decode("ascii")
     # The core first asks for its inline WebAssembly as a data address.
     policy = ("default-src 'none'; "
@@ -53,11 +54,12 @@ def main():
               f"style-src {source_hash(style)}; img-src data:; connect-src data:; "
               "base-uri 'none'; form-action 'none'")
 
-    page = Path(arguments.page).read_text(encoding="utf-8")
+    page = (page_folder / "index.html").read_text(encoding="utf-8")
     page = re.sub(r'(http-equiv="Content-Security-Policy" content=")[^"]*"',
                   lambda match: match.group(1) + policy + '"', page)
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
-    page = re.sub(r'<link rel="(?:preload|modulepreload)"[^>]*>\n', "", page)
+    page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
+    page = replace_once(page, "<!-- @MODULE_PRELOADS@ -->\n", "")
     page = replace_once(page, 'href="farbsuche.svg"', f'href="data:image/svg+xml;base64,{icon}"')
     page = replace_once(page, '<link rel="stylesheet" href="farbsuche.css">',
                         f"<style>{style}</style>")

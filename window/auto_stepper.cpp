@@ -3,7 +3,6 @@
 
 #include "window/auto_stepper.h"
 
-#include "layout/lesson_texts.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>
@@ -12,12 +11,12 @@
 namespace farbsuche {
 
 AutoStepper::AutoStepper(Form1& form) : QObject(&form), form_(form) {
-    SetPace(StartPace);
+    SetPace(StartingPace);
     connect(&timer_, &QTimer::timeout, this, &AutoStepper::Step);
 }
 
 void AutoStepper::SetRunning(bool running) {
-    running = running && !form_.Search().IsFound();
+    running = running && !form_.Frame().found;
     if (running && !IsRunning()) {
         qApp->installEventFilter(this);
         timer_.start();
@@ -31,19 +30,12 @@ void AutoStepper::SetRunning(bool running) {
 }
 
 void AutoStepper::Step() {
-    const ColourSearch& search = form_.Search();
-    if (!search.IsFound())
-        form_.NextGeneration();
-    if (search.IsFound()) {
-        SetRunning(false);
+    if (form_.Step())
         return;
-    }
-    // Stuck for good only if the next breeding, too, is under the product.
-    const ScoreMeasure measure = form_.BredUnder();
-    if (measure == form_.SelectedMeasure() && IsStuck(measure, search.Member(0), search.Target())) {
-        SetRunning(false);
-        emit Stuck(QString::fromStdString(StuckReason(search.Member(0), search.Target())));
-    }
+    SetRunning(false);
+    const std::string& note = form_.Frame().stuckNote;
+    if (!note.empty())
+        emit Stuck(QString::fromStdString(note));
 }
 
 namespace {

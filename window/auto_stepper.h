@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "lesson/lesson.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -11,19 +13,14 @@ namespace farbsuche {
 
 class Form1;
 
-// Presses "Nächste Generation" by itself at a pace a class can follow, on the
-// event thread. Stops by itself when the colour is found or the search can no
-// longer move, and when the user clicks or types anywhere in the window's client
-// area (a modifier alone does not count).
+// Presses "Nächste Generation" by itself at one of the lesson's paces, on the
+// event thread. Stops by itself where the lesson says stepping ends (found, or
+// the search can no longer move), and when the user clicks or types anywhere in
+// the window's client area (a modifier alone does not count).
 class AutoStepper : public QObject {
     Q_OBJECT
 
 public:
-    // The paces on offer, in presses a second, and the one it starts at, slow
-    // enough to read the scores.
-    static constexpr int Paces[] = {1, 2, 4, 10};
-    static constexpr int StartPace = 2;
-
     explicit AutoStepper(Form1& form);
 
     void SetRunning(bool running);
@@ -39,9 +36,9 @@ public:
 
 signals:
     void RunningChanged(bool running);
-    // Stepping stopped by itself: under the product the parent can never change
-    // again (IsStuck), and reason says why in the window's words.
-    void Stuck(const QString& reason);
+    // Stepping stopped by itself because the parent can never change again;
+    // note says why in the lesson's words.
+    void Stuck(const QString& note);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +48,7 @@ private:
 
     Form1& form_;
     QTimer timer_;
-    int pace_ = StartPace;
+    int pace_ = StartingPace;
 };
 
 } // namespace farbsuche

@@ -5,12 +5,11 @@
 
 #include "layout/contrast.h"
 
-#include <algorithm>
-
 namespace farbsuche {
 
 QColor PanelColour(RgbTriple c) {
-    return QColor(std::min(c.Red, 255), std::min(c.Green, 255), std::min(c.Blue, 255));
+    const RgbTriple shown = ShownColour(c);
+    return QColor(shown.Red, shown.Green, shown.Blue);
 }
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include "experiment/csv_report.h"
 #include "experiment/number_format.h"
-#include "layout/lesson_texts.h"
+#include "experiment/start_value.h"
+#include "lesson/lesson_texts.h"
 #include "window/announcer.h"
 #include "window/comparison_run.h"
 #include "window/measure_caption.h"
@@ -46,7 +47,7 @@ CompareWindow::CompareWindow(QWidget* parent)
       runs_(SettingBox(experiment::DefaultRuns, experiment::MaxRuns, this)),
       maxGenerations_(
           SettingBox(experiment::DefaultMaxGenerations, experiment::MaxGenerationCap, this)),
-      seed_(new QLineEdit(QString::number(experiment::ReadableSeedFromClock()), this)),
+      seed_(new QLineEdit(QString::number(experiment::ReadableStartValueFromClock()), this)),
       start_(new QPushButton(QStringLiteral("&Starten"), this)),
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
@@ -116,11 +117,10 @@ void CompareWindow::SetSettings(int runs, int maxGenerations, std::uint64_t seed
 void CompareWindow::Start() {
     if (IsRunning())
         return;
-    bool seedValid = false;
-    const std::uint64_t seed = seed_->text().toULongLong(&seedValid);
-    if (!seedValid) {
-        Tell(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis %1 sein.")
-                 .arg(QString::fromStdString(experiment::GermanWhole(experiment::MaxSeed))));
+    const std::string seedText = seed_->text().toStdString();
+    const std::optional<std::uint64_t> seed = experiment::ReadStartValue(seedText);
+    if (!seed) {
+        Tell(QString::fromStdString(experiment::StartValueProblem(seedText)));
         return;
     }
     // The old result goes at once: nothing on screen belongs to other settings.
@@ -128,13 +128,15 @@ void CompareWindow::Start() {
     table_->clear();
     plot_->load(QByteArray());
     ShowResultReady(false);
-    run_->Start(
-        {{AllMeasures.begin(), AllMeasures.end()}, runs_->value(), maxGenerations_->value(), seed});
+    run_->Start({{AllMeasures.begin(), AllMeasures.end()},
+                 runs_->value(),
+                 maxGenerations_->value(),
+                 *seed});
     progress_->setRange(0, static_cast<int>(run_->Total()));
     progress_->setValue(0);
     progress_->setFormat(QStringLiteral("%p %"));
     sinceStart_.start();
-    Tell(QStringLiteral("Die Suchen laufen …"));
+    Tell(QString::fromStdString(ComparisonRunningText()));
     SetRunningLook(true);
 }
 
@@ -143,7 +145,7 @@ void CompareWindow::Cancel() {
         return;
     run_->Cancel();
     SetRunningLook(false);
-    Tell(QStringLiteral("Abgebrochen."));
+    Tell(QString::fromStdString(ComparisonCancelledText()));
 }
 
 bool CompareWindow::IsRunning() const {

@@ -3,9 +3,7 @@
 
 #include "window/form1.h"
 
-#include "experiment/experiment.h"
 #include "layout/form1_layout.h"
-#include "layout/lesson_texts.h"
 #include "window/colour_display.h"
 #include "window/inset_radio_style.h"
 #include "window/twips.h"
@@ -79,12 +77,8 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
 
 } // namespace
 
-std::uint64_t Form1::StartValueFromClock() {
-    return experiment::ReadableSeedFromClock();
-}
-
 Form1::Form1(StartValueSource startValues, QWidget* parent)
-    : QWidget(parent), startValues_(std::move(startValues)) {
+    : QWidget(parent), lesson_(std::move(startValues)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     // Paints the target colour also where the window sits inside another one.
     setAutoFillBackground(true);
@@ -110,12 +104,14 @@ Form1::Form1(StartValueSource startValues, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Form1::NextGeneration);
     for (QRadioButton* option : {Option1, Option2, Option3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                emit MeasureChosen(SelectedMeasure());
+            if (!checked)
+                return;
+            lesson_.Choose(SelectedMeasure());
+            Darstellen();
         });
     }
     Load();
-    if (!search_.IsFound())
+    if (!frame_.found)
         Command3->setFocus();
 }
 
@@ -165,62 +161,65 @@ void Form1::SetScale(double factor) {
 
 // Starts a new search; the window's load and "Neustart" both come here.
 void Form1::Load() {
-    StartWith(startValues_());
+    lesson_.NewColour();
+    emit SearchStarted();
+    Darstellen();
+    emit GenerationShown();
 }
 
 void Form1::StartWith(std::uint64_t startValue) {
-    startValue_ = startValue;
-    search_.StartSearch(static_cast<double>(startValue));
+    lesson_.StartWith(startValue);
     emit SearchStarted();
-    ShowTarget();
     Darstellen();
+    emit GenerationShown();
+}
+
+void Form1::RestartSameColour() {
+    StartWith(lesson_.StartValue());
 }
 
 void Form1::NextGeneration() {
-    search_.SelectParent();
+    lesson_.NextGeneration();
+    Darstellen();
+    emit GenerationShown();
+}
+
+bool Form1::Step() {
+    const bool stepsOn = lesson_.Step();
+    Darstellen();
+    emit GenerationShown();
+    return stepsOn;
+}
+
+void Form1::ShowScores(bool shown) {
+    lesson_.ShowScores(shown);
     Darstellen();
 }
 
-void Form1::ShowTarget() {
-    const QColor target = PanelColour(search_.Target());
-    SetBackground(this, target);
-    for (QLabel* caption : {Label1, Label2, Label6})
-        SetBackground(caption, target);
-    Label3->setText(QString::fromStdString(ColourText(search_.Target())));
-}
-
-// Shows the parent, breeds the next offspring under the chosen measure and shows
-// them, then switches between the searching and the found face.
+// Shows the lesson's frame: the target as the window's ground, the members in
+// the panels, the values beside them, and the searching or the found face.
 void Form1::Darstellen() {
-    ShowMember(0);
-    bredUnder_ = SelectedMeasure();
-    search_.Breed(bredUnder_);
-    for (int k = 1; k < ColourSearch::MemberCount; ++k)
-        ShowMember(k);
-    Label4->setText(QString::fromStdString(ColourText(search_.Member(0))));
-
-    const bool found = search_.IsFound();
+    frame_ = lesson_.Frame();
+    SetBackground(this, QColor(frame_.target.Red, frame_.target.Green, frame_.target.Blue));
     const bool focusOnFoundFace = Command1->hasFocus() || Command2->hasFocus();
-    for (QWidget* control : std::initializer_list<QWidget*>{Label5, Command1, Command2})
-        control->setVisible(found);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Command3, Picture1[6], Picture1[7], Picture1[8]})
-        control->setVisible(!found);
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
+        const ControlFrame& shown = frame_.controls[i];
+        QWidget* control = controls_[i];
+        if (shown.painted)
+            SetBackground(control, PanelColour(shown.colour));
+        if (Form1Controls[i].kind == ControlKind::ValueLabel)
+            static_cast<QLabel*>(control)->setText(QString::fromStdString(shown.text));
+        control->setVisible(shown.visible);
+    }
+    for (int k = 0; k < ColourSearch::MemberCount; ++k)
+        Picture1[k]->setAccessibleDescription(QString::fromStdString(frame_.members[k].channels));
     // The focus goes where the next step is, rather than to whatever follows a
     // button that was just hidden.
-    if (found)
+    if (frame_.found)
         Command1->setFocus();
     else if (focusOnFoundFace)
         Command3->setFocus();
-    Label7->setText(QString::number(search_.Generation()));
-    emit GenerationShown(bredUnder_);
-}
-
-// Paints panel k in the colour of member k and tells assistive tools its channels.
-void Form1::ShowMember(int k) {
-    SetBackground(Picture1[k], PanelColour(search_.Member(k)));
-    Picture1[k]->setAccessibleDescription(
-        QString::fromStdString(ColourDescription(search_.Member(k))));
+    emit FrameShown();
 }
 
 ScoreMeasure Form1::SelectedMeasure() const {

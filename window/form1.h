@@ -4,13 +4,12 @@
 #pragma once
 
 #include "layout/form1_layout.h"
-#include "search/colour_search.h"
+#include "lesson/lesson.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QFrame;
 namespace farbsuche {
@@ -24,8 +23,9 @@ namespace farbsuche {
 
 // The designed window: the target colour as its background, the parent and its
 // eight offspring as a 3 x 3 grid of panels, and the controls that step the
-// search. It owns the search and shows nothing that it does not read from it.
-// MainWindow puts a menu and a status line around it.
+// search. It owns the lesson, tells it every click and choice, and shows the
+// lesson's frame; it decides nothing itself. MainWindow puts a menu and a status
+// line around it.
 //
 // Its controls keep the names of the design they follow:
 //   Label2 "Hintergrund RGB" above Label3, the target's channels;
@@ -35,7 +35,7 @@ namespace farbsuche {
 //   Command1 "Neustart", Command2 "Quit", Command3 "Nächste Generation";
 //   Option1 to Option3, the three measures in the order of ScoreMeasure;
 //   Picture1[0] the parent, Picture1[1] to [8] the offspring;
-//   Darstellen ("show") paints the parent, breeds and paints the offspring.
+//   Darstellen ("show") shows the lesson's frame after a change.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -43,12 +43,15 @@ public:
     // Where each new search's start value comes from: a whole number from the
     // clock, unless a test replays chosen ones. The same start value gives the
     // same target, and the same presses then give the same generations.
-    using StartValueSource = std::function<std::uint64_t()>;
-    static std::uint64_t StartValueFromClock();
+    using StartValueSource = Lesson::StartValueSource;
 
-    explicit Form1(StartValueSource startValues = StartValueFromClock, QWidget* parent = nullptr);
+    explicit Form1(StartValueSource startValues = experiment::ReadableStartValueFromClock,
+                   QWidget* parent = nullptr);
 
-    const ColourSearch& Search() const { return search_; }
+    const Lesson& Taught() const { return lesson_; }
+    // What the window shows now.
+    const LessonFrame& Frame() const { return frame_; }
+    const ColourSearch& Search() const { return lesson_.Search(); }
 
     // Panel k of the grid: 0 the parent, 1 to 8 the offspring.
     QFrame* Panel(int k) const { return Picture1[k]; }
@@ -60,42 +63,44 @@ public:
     // NextGeneration REQUIRES: the search is not found.
     void Load();
     void NextGeneration();
+    // One press of automatic stepping; returns whether stepping goes on.
+    bool Step();
 
     // Starts a search with the given start value, or again with the current one:
     // the same target, the parent back at mid-grey, generation 1.
+    // REQUIRES: startValue <= ColourSearch::MaxStartValue.
     void StartWith(std::uint64_t startValue);
-    void RestartSameColour() { StartWith(startValue_); }
-    std::uint64_t StartValue() const { return startValue_; }
+    void RestartSameColour();
+    std::uint64_t StartValue() const { return lesson_.StartValue(); }
+
+    // The scores on the panels, and what the lesson says of them.
+    void ShowScores(bool shown);
 
     // The measure of the option selected now; the next breeding scores under it.
     ScoreMeasure SelectedMeasure() const;
 
     // The measure the last breeding scored under: that of the scores the next
     // selection compares.
-    ScoreMeasure BredUnder() const { return bredUnder_; }
+    ScoreMeasure BredUnder() const { return lesson_.BredUnder(); }
 
 signals:
-    // A new search has begun; its first generation follows at once.
+    // A new search has begun; its first generation is shown at once.
     void SearchStarted();
-    // After every breeding, with the measure it scored under: the scores that the
-    // next selection compares.
-    void GenerationShown(farbsuche::ScoreMeasure measure);
-    // When the user picks another option; the search hears of it only at the
-    // next breeding.
-    void MeasureChosen(farbsuche::ScoreMeasure measure);
+    // After every breeding.
+    void GenerationShown();
+    // After every change of what the window shows: a start, a press, a choice of
+    // the measure, the scores shown or hidden. Frame() tells what changed.
+    void FrameShown();
 
 private:
     void CreateControls();
     template <class Control> Control* Created(const char* name) const;
 
-    void ShowTarget();
     void Darstellen();
-    void ShowMember(int k);
+    void ShowFace(bool wasFound);
 
-    StartValueSource startValues_;
-    std::uint64_t startValue_ = 0;
-    ColourSearch search_;
-    ScoreMeasure bredUnder_ = ScoreMeasure::SumOfDifferences;
+    Lesson lesson_;
+    LessonFrame frame_;
     std::array<QWidget*, Form1Controls.size()> controls_{}; // in the order of Form1Controls
     InsetRadioStyle* optionStyle_ = nullptr;
 

@@ -3,7 +3,7 @@
 
 #include "window/help_dialogs.h"
 
-#include "layout/guide_text.h"
+#include "lesson/guide_text.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

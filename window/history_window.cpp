@@ -3,9 +3,9 @@
 
 #include "window/history_window.h"
 
+#include "window/form1.h"
 #include "window/print_chart.h"
 #include "window/save_report.h"
-#include "window/search_history.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,8 +14,8 @@
 
 namespace farbsuche {
 
-HistoryWindow::HistoryWindow(const SearchHistory& history, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history), chart_(new QSvgWidget(this)) {
+HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(form), chart_(new QSvgWidget(this)) {
     setWindowTitle(QStringLiteral("Verlauf – Farbsuche"));
     chart_->setAccessibleName(QStringLiteral("Verlauf der Suche"));
     chart_->setMinimumSize(640, 400);
@@ -42,17 +42,22 @@ HistoryWindow::HistoryWindow(const SearchHistory& history, QWidget* parent)
     layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
     resize(820, 560);
-    connect(&history, &SearchHistory::Changed, this, &HistoryWindow::Redraw);
+    connect(&form, &Form1::GenerationShown, this, &HistoryWindow::Redraw);
     Redraw();
 }
 
+const experiment::HistoryLog& HistoryWindow::History() const {
+    return form_.Taught().History();
+}
+
 QByteArray HistoryWindow::Chart() const {
-    return QByteArray::fromStdString(experiment::PlotHistory(history_.Points(), history_.Target()));
+    return QByteArray::fromStdString(
+        experiment::PlotHistory(History().Points(), History().Target()));
 }
 
 void HistoryWindow::Redraw() {
     chart_->load(Chart());
-    const auto& points = history_.Points();
+    const auto& points = History().Points();
     if (!points.empty()) {
         chart_->setAccessibleDescription(QStringLiteral("Generation %1, Abstand %2")
                                              .arg(points.back().generation)
@@ -66,15 +71,15 @@ bool HistoryWindow::PrintTo(QPrinter& printer) const {
 }
 
 QStringList HistoryWindow::PrintedLines() const {
-    const int runs = history_.Points().empty() ? 0 : history_.Points().back().run;
-    return {QString::fromStdString(experiment::TargetText(history_.Target())),
+    const int runs = History().Points().empty() ? 0 : History().Points().back().run;
+    return {QString::fromStdString(experiment::TargetText(History().Target())),
             runs == 1 ? QStringLiteral("1 Lauf") : QStringLiteral("%1 Läufe").arg(runs)};
 }
 
 bool HistoryWindow::SaveTo(const QString& path) {
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         return SaveReport(this, path,
-                          experiment::FormatHistoryCsv(history_.Points(), history_.Target()));
+                          experiment::FormatHistoryCsv(History().Points(), History().Target()));
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return SaveReport(this, path, PngOfSvg(Chart().toStdString()));
     return SaveReport(this, path, Chart().toStdString());

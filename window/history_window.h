@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "experiment/history.h"
+
 #include <QWidget>
 
 class QPrinter;
@@ -10,7 +12,7 @@ class QSvgWidget;
 
 namespace farbsuche {
 
-class SearchHistory;
+class Form1;
 
 // "Verlauf": a live chart of the searches on the current target, the parent's
 // distance from the target by generation, redrawn after every generation; it
@@ -19,7 +21,7 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    HistoryWindow(const SearchHistory& history, QWidget* parent);
+    HistoryWindow(const Form1& form, QWidget* parent);
 
     // Saves by the path's suffix: .csv the history, .svg or .png the chart.
     // Returns false, after telling the user why, when nothing was saved.
@@ -32,10 +34,11 @@ public:
     bool PrintTo(QPrinter& printer) const;
 
 private:
+    const experiment::HistoryLog& History() const;
     void Redraw();
     QStringList PrintedLines() const;
 
-    const SearchHistory& history_;
+    const Form1& form_;
     QSvgWidget* chart_;
 };
 

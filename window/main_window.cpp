@@ -4,16 +4,16 @@
 #include "window/main_window.h"
 
 #include "layout/form1_layout.h"
+#include "lesson/lesson_texts.h"
 #include "window/announcer.h"
 #include "window/auto_stepper.h"
 #include "window/compare_window.h"
 #include "window/focus_ring.h"
-#include "window/generation_announcement.h"
 #include "window/help_dialogs.h"
 #include "window/history_window.h"
+#include "window/lesson_announcer.h"
 #include "window/projector.h"
 #include "window/score_overlay.h"
-#include "window/search_history.h"
 #include "window/start_value_dialog.h"
 #include "window/status_line.h"
 
@@ -32,8 +32,7 @@ namespace farbsuche {
 
 MainWindow::MainWindow(Form1::StartValueSource startValues)
     : form_(new Form1(std::move(startValues))), overlay_(new ScoreOverlay(*form_)),
-      stepper_(new AutoStepper(*form_)), history_(new SearchHistory(*form_)),
-      announcer_(new Announcer(form_)) {
+      stepper_(new AutoStepper(*form_)), announcer_(new Announcer(form_)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setCentralWidget(form_);
     // The window is as large as the client area and its menu, at every zoom.
@@ -43,7 +42,7 @@ MainWindow::MainWindow(Form1::StartValueSource startValues)
     CreateEvaluationMenu();
     CreateHelpMenu();
     new FocusRing(*form_);
-    new GenerationAnnouncer(*form_, *overlay_, *announcer_);
+    new LessonAnnouncer(*form_, *announcer_);
     connect(form_, &Form1::GenerationShown, this, &MainWindow::OfferNextGeneration);
     // A new target repaints the stage around the client area in "Vollbild".
     connect(form_, &Form1::GenerationShown, this, [this] {
@@ -89,10 +88,8 @@ void MainWindow::CreateSearchMenu() {
 
     QMenu* pace = menu->addMenu(QStringLiteral("&Tempo"));
     auto* paces = new QActionGroup(pace);
-    for (const int perSecond : AutoStepper::Paces) {
-        const QString text = perSecond == 1
-                                 ? QStringLiteral("&1 Schritt je Sekunde")
-                                 : QStringLiteral("&%1 Schritte je Sekunde").arg(perSecond);
+    for (const int perSecond : Paces) {
+        const QString text = QStringLiteral("&") + QString::fromStdString(PaceText(perSecond));
         QAction* choice = pace->addAction(text, stepper_, [this, perSecond] {
             stepper_->SetPace(perSecond);
             Status().Update();
@@ -167,7 +164,7 @@ template <class Window> Window& Raised(Window& window) {
 
 HistoryWindow& MainWindow::OpenHistory() {
     if (!historyWindow_)
-        historyWindow_ = new HistoryWindow(*history_, this);
+        historyWindow_ = new HistoryWindow(*form_, this);
     return Raised(*historyWindow_);
 }
 
@@ -219,7 +216,7 @@ void MainWindow::AskStartValue() {
 // work; from then on it shows and hides itself.
 StatusLine& MainWindow::Status() {
     if (!statusLine_) {
-        statusLine_ = new StatusLine(*form_, *overlay_, *stepper_, *announcer_, this);
+        statusLine_ = new StatusLine(*form_, *stepper_, *announcer_, this);
         setStatusBar(statusLine_);
     }
     return *statusLine_;
@@ -306,8 +303,8 @@ void MainWindow::PlaceOnStage() {
 // The menu offers "Nächste Generation", and stepping by itself, where the
 // window's button does.
 void MainWindow::OfferNextGeneration() {
-    nextGeneration_->setEnabled(!form_->Search().IsFound());
-    automatic_->setEnabled(!form_->Search().IsFound());
+    nextGeneration_->setEnabled(!form_->Frame().found);
+    automatic_->setEnabled(!form_->Frame().found);
 }
 
 } // namespace farbsuche

@@ -21,7 +21,6 @@ class CompareWindow;
 class HistoryWindow;
 class StatusLine;
 class ScoreOverlay;
-class SearchHistory;
 
 // The program's top-level window: Form1 as its client area, exactly as designed,
 // and a menu bar above it with what helps a lesson along: automatic stepping,
@@ -31,13 +30,14 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Form1::StartValueSource startValues = Form1::StartValueFromClock);
+    explicit MainWindow(
+        Form1::StartValueSource startValues = experiment::ReadableStartValueFromClock);
     ~MainWindow() override;
 
     Form1& Form() { return *form_; }
     ScoreOverlay& Overlay() { return *overlay_; }
     AutoStepper& Stepper() { return *stepper_; }
-    const SearchHistory& History() const { return *history_; }
+    const experiment::HistoryLog& History() const { return form_->Taught().History(); }
     const Announcer& Announcements() const { return *announcer_; }
 
     // The windows of the menu "Auswertung", made when first opened.
@@ -66,7 +66,6 @@ private:
     Form1* form_;
     ScoreOverlay* overlay_;
     AutoStepper* stepper_;
-    SearchHistory* history_;
     Announcer* announcer_;
     ZoomSteps zoom_;
     QAction* nextGeneration_ = nullptr;

@@ -3,34 +3,20 @@
 
 #include "window/rule_note.h"
 
-#include "layout/lesson_texts.h"
-#include "window/announcer.h"
 #include "window/form1.h"
-#include "window/score_overlay.h"
 
 namespace farbsuche {
 
-RuleNote::RuleNote(const Form1& form, const ScoreOverlay& overlay, Announcer& announcer)
-    : form_(form), overlay_(overlay), announcer_(announcer) {
+RuleNote::RuleNote(const Form1& form) : form_(form) {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setAccessibleName(QStringLiteral("Hinweis zu den Bewertungen"));
-    connect(&overlay, &ScoreOverlay::Changed, this, &RuleNote::Update);
-    connect(&form, &Form1::MeasureChosen, this, &RuleNote::TellSwitch);
+    connect(&form, &Form1::FrameShown, this, &RuleNote::Update);
     Update();
 }
 
 void RuleNote::Update() {
-    const ColourSearch& search = form_.Search();
-    const bool noneCanWin = !ColourSearch::CanWin(search.LastScore(search.NextParent()));
-    setText(QString::fromStdString(
-        RuleNoteText(form_.BredUnder(), form_.SelectedMeasure(), noneCanWin)));
-}
-
-void RuleNote::TellSwitch() {
-    Update();
-    if (overlay_.IsShown() && form_.BredUnder() != form_.SelectedMeasure())
-        announcer_.Say(text());
+    setText(QString::fromStdString(form_.Frame().ruleNote));
 }
 
 } // namespace farbsuche

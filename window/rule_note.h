@@ -7,25 +7,20 @@
 
 namespace farbsuche {
 
-class Announcer;
 class Form1;
-class ScoreOverlay;
 
-// One line of text for the status bar while the scores are shown, kept up to
-// date with the window; a switch of the measure is also told to screen readers.
+// The line of text beside the shown scores, as the lesson words it, kept up to
+// date with the window.
 class RuleNote : public QLabel {
     Q_OBJECT
 
 public:
-    RuleNote(const Form1& form, const ScoreOverlay& overlay, Announcer& announcer);
+    explicit RuleNote(const Form1& form);
 
 private:
     void Update();
-    void TellSwitch();
 
     const Form1& form_;
-    const ScoreOverlay& overlay_;
-    Announcer& announcer_;
 };
 
 } // namespace farbsuche

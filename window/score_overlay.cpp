@@ -15,23 +15,24 @@ ScoreOverlay::ScoreOverlay(Form1& form) : QObject(&form), form_(form) {
         badges_[k] = new ScoreBadge(form.Panel(k));
         badges_[k]->setVisible(false);
     }
-    connect(&form, &Form1::GenerationShown, this, &ScoreOverlay::Update);
+    connect(&form, &Form1::FrameShown, this, &ScoreOverlay::Update);
     Update();
 }
 
 void ScoreOverlay::SetShown(bool shown) {
-    shown_ = shown;
-    for (ScoreBadge* badge : badges_)
-        badge->setVisible(shown);
-    emit Changed();
+    form_.ShowScores(shown);
+}
+
+bool ScoreOverlay::IsShown() const {
+    return form_.Frame().scoresShown;
 }
 
 void ScoreOverlay::Update() {
-    const ColourSearch& search = form_.Search();
-    const int next = search.NextParent();
+    const LessonFrame& frame = form_.Frame();
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {
-        const int score = search.LastScore(k);
-        badges_[k]->SetScore(score, k == next, ColourSearch::CanWin(score));
+        const MemberFrame& member = frame.members[k];
+        badges_[k]->SetScore(member.score, member.marked, member.canWin);
+        badges_[k]->setVisible(frame.scoresShown);
     }
     emit Changed();
 }

@@ -15,8 +15,8 @@ class Form1;
 class ScoreBadge;
 
 // Shows on every panel of a Form1 the score that the next selection compares,
-// and marks the member it will make the parent, both as the search tells them.
-// Hidden until switched on; it only reads the window's search, never changes it.
+// and marks the member it will make the parent, both as the lesson's frame
+// tells them. Hidden until switched on.
 class ScoreOverlay : public QObject {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
     explicit ScoreOverlay(Form1& form);
 
     void SetShown(bool shown);
-    bool IsShown() const { return shown_; }
+    bool IsShown() const;
 
 signals:
     void Changed();
@@ -34,7 +34,6 @@ private:
 
     Form1& form_;
     std::array<ScoreBadge*, ColourSearch::MemberCount> badges_{};
-    bool shown_ = false;
 };
 
 } // namespace farbsuche

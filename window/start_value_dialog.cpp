@@ -3,7 +3,9 @@
 
 #include "window/start_value_dialog.h"
 
-#include "experiment/experiment.h"
+#include "experiment/start_value.h"
+#include "lesson/lesson_texts.h"
+#include "search/colour_search.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,9 +27,7 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     field_->selectAll();
 
     auto* explanation = new QLabel(
-        QStringLiteral("Mit demselben Startwert bekommt jeder dieselbe Zielfarbe und, wenn alle "
-                       "gleich drücken, dieselben Generationen."),
-        this);
+        QString::fromStdString(StartValueExplanation() + " " + experiment::StartValueRule()), this);
     explanation->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)
@@ -49,15 +49,13 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
 }
 
 QValidator* StartValueValidator(QObject* parent) {
-    const auto digits = std::to_string(experiment::MaxSeed).size();
+    const auto digits = std::to_string(ColourSearch::MaxStartValue).size();
     return new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{1,%1}").arg(digits)), parent);
 }
 
 std::optional<std::uint64_t> StartValueDialog::Entered() const {
-    bool valid = false;
-    const std::uint64_t value = field_->text().toULongLong(&valid);
-    return valid ? std::optional(value) : std::nullopt;
+    return experiment::ReadStartValue(field_->text().toStdString());
 }
 
 } // namespace farbsuche

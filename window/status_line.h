@@ -13,7 +13,6 @@ class Announcer;
 class AutoStepper;
 class Form1;
 class RuleNote;
-class ScoreOverlay;
 
 // The line below the designed window: what automatic stepping does or why it
 // stopped, the note on the shown scores, and the search's start value. It shows
@@ -23,8 +22,8 @@ class StatusLine : public QStatusBar {
     Q_OBJECT
 
 public:
-    StatusLine(const Form1& form, const ScoreOverlay& overlay, const AutoStepper& stepper,
-               Announcer& announcer, QWidget* parent);
+    StatusLine(const Form1& form, const AutoStepper& stepper, Announcer& announcer,
+               QWidget* parent);
 
     // "Ansicht → Statuszeile".
     void SetWanted(bool wanted);
@@ -37,8 +36,10 @@ public:
     QString StartValueText() const;
 
 private:
+    // Shows a note until the next generation.
+    void Write(const QString& note);
+
     const Form1& form_;
-    const ScoreOverlay& overlay_;
     const AutoStepper& stepper_;
     Announcer& announcer_;
     QLabel* message_;

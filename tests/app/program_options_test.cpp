@@ -24,7 +24,7 @@ TEST(ParseProgramOptions, AStartValueInEitherFormAndQtsOwnOptionsLeftAlone) {
         {{}, std::nullopt},
         {{"--seed", "4711"}, 4711},
         {{"--seed=0"}, 0},
-        {{"--seed", "18446744073709551615"}, 18446744073709551615ULL},
+        {{"--seed", "9007199254740991"}, 9007199254740991ULL},
         {{"-platform", "offscreen", "--seed", "7"}, 7},
     };
     for (const Case& c : cases) {
@@ -39,10 +39,12 @@ TEST(FarbsucheProgram, ABadArgumentGetsOneGermanLineAndStatus2WithoutADisplay) {
         std::vector<std::string> arguments;
         const char* line;
     };
-    const std::string allowed = " ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)\n";
+    const std::string allowed =
+        " ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.\n";
     const Case cases[] = {
         {{"--seed", "abc"}, "farbsuche: --seed: „abc“"},
         {{"--seed", "-1"}, "farbsuche: --seed: „-1“"},
+        {{"--seed", "9007199254740992"}, "farbsuche: --seed: „9007199254740992“"},
         {{"--seed", "18446744073709551616"}, "farbsuche: --seed: „18446744073709551616“"},
         {{"--seed", "4711.5"}, "farbsuche: --seed: „4711.5“"},
         {{"--seed="}, "farbsuche: --seed: „“"},

@@ -32,9 +32,9 @@ TEST(ComparisonReport, WorstFirstTheSettingsUnderThePlotAndASummaryRowPerMeasure
 }
 
 TEST(SettingsLine, GroupsLargeFiguresAsGermanReadersDo) {
-    EXPECT_EQ(SettingsLine({{Sum}, 1'000'000, 20'000, 18446744073709551615ULL}),
+    EXPECT_EQ(SettingsLine({{Sum}, 1'000'000, 20'000, 9007199254740991ULL}),
               "1.000.000 Suchen je Maß, höchstens 20.000 Generationen je Suche, Startwert "
-              "18446744073709551615");
+              "9007199254740991");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 namespace farbsuche {
 namespace {
@@ -26,7 +27,7 @@ class ScriptedSearch : public ::testing::Test {
 protected:
     void Start(RgbTriple target) {
         ScriptTarget(script, target);
-        search.StartSearch(0.0);
+        search.StartSearch(0);
     }
 
     void Breed(ScoreMeasure measure, const Steps& steps) {
@@ -200,8 +201,8 @@ TEST_F(ScriptedSearch, AnOffspringCloseToTheTargetCountsOnlyOnceItIsTheParent) {
 TEST(ColourSearch, EveryStartDrawsATargetWithinRangeAndReachesBothEnds) {
     ColourSearch search;
     int lowest = 256, highest = -1;
-    for (int start = 0; start < 5000; ++start) {
-        search.StartSearch(start * 17.28);
+    for (std::uint64_t start = 0; start < 5000; ++start) {
+        search.StartSearch(start * 1728);
         const RgbTriple target = search.Target();
         for (int channel : {target.Red, target.Green, target.Blue}) {
             ASSERT_GE(channel, 50);
@@ -228,11 +229,11 @@ void RunUntilFound(ColourSearch& search) {
 
 TEST(ColourSearch, StartingAgainLeavesNothingOfAFoundOrRunningSearch) {
     ColourSearch found;
-    found.StartSearch(100.25);
+    found.StartSearch(100);
     RunUntilFound(found);
 
     ColourSearch running;
-    running.StartSearch(200.5);
+    running.StartSearch(200);
     for (int i = 0; i < 3; ++i) {
         running.Breed(ScoreMeasure::ProductOfDifferences);
         running.SelectParent();
@@ -240,8 +241,8 @@ TEST(ColourSearch, StartingAgainLeavesNothingOfAFoundOrRunningSearch) {
 
     for (ColourSearch* search : {&found, &running}) {
         ColourSearch fresh;
-        fresh.StartSearch(31415.9);
-        search->StartSearch(31415.9);
+        fresh.StartSearch(31415);
+        search->StartSearch(31415);
         EXPECT_EQ(search->Target(), fresh.Target());
         EXPECT_EQ(search->Member(0), MidGrey);
         EXPECT_EQ(search->Generation(), 0);
@@ -256,12 +257,44 @@ TEST(ColourSearch, StartingAgainLeavesNothingOfAFoundOrRunningSearch) {
 }
 
 TEST(ColourSearch, ASearchUnderTheSumOfDifferencesAlwaysFindsItsColour) {
-    for (int start = 0; start < 200; ++start) {
+    for (std::uint64_t start = 0; start < 200; ++start) {
         SCOPED_TRACE(start);
         ColourSearch search;
-        search.StartSearch(start + 0.5);
+        search.StartSearch(start);
         RunUntilFound(search);
     }
+}
+
+// Targets that earlier versions drew for these start values (worked out apart
+// from this code, from the generator's published algorithm); a teacher's
+// notes must stay right.
+TEST(ColourSearch, StartValuesKeepTheTargetsTheyHadBefore) {
+    const struct {
+        std::uint64_t startValue;
+        RgbTriple target;
+    } cases[] = {
+        {4711, {61, 94, 123}},
+        {9007199254740991, {179, 188, 147}},
+        {9007199254740990, {79, 138, 182}},
+    };
+    for (const auto& [startValue, target] : cases) {
+        ColourSearch search;
+        search.StartSearch(startValue);
+        EXPECT_EQ(search.Target(), target) << "start value " << startValue;
+    }
+}
+
+// Start values that a double could not tell apart all lie above the range.
+TEST(ColourSearch, NeighbouringStartValuesAtTheTopOfTheRangeDiffer) {
+    const std::uint64_t top = ColourSearch::MaxStartValue;
+    EXPECT_EQ(top, 9007199254740991u);
+    ColourSearch highest, below;
+    highest.StartSearch(top);
+    below.StartSearch(top - 1);
+    EXPECT_NE(highest.Target(), below.Target());
+    highest.Breed(ScoreMeasure::SumOfDifferences);
+    below.Breed(ScoreMeasure::SumOfDifferences);
+    EXPECT_NE(highest.Member(1), below.Member(1));
 }
 
 } // namespace

@@ -60,9 +60,9 @@ TEST(Xoshiro256PlusPlus, FollowsTheAlgorithmFromAKnownState) {
 
 TEST(RandomSource, EqualSeedsRepeatTheSequenceAndOtherSeedsDiffer) {
     RandomSource first, second, later;
-    first.Seed(43210.125);
-    second.Seed(43210.125);
-    later.Seed(43210.126);
+    first.Seed(43210125);
+    second.Seed(43210125);
+    later.Seed(43210126);
     std::vector<double> a, b, c;
     for (int i = 0; i < 100; ++i) {
         a.push_back(first.Draw());
@@ -75,7 +75,7 @@ TEST(RandomSource, EqualSeedsRepeatTheSequenceAndOtherSeedsDiffer) {
 
 TEST(RandomSource, WholeDrawHitsEveryValueOfItsRangeAndNothingElse) {
     RandomSource source;
-    source.Seed(1.5);
+    source.Seed(15);
     std::set<int> seen;
     for (int i = 0; i < 20000; ++i) {
         const int value = source.WholeDraw(30, -15);
@@ -88,7 +88,7 @@ TEST(RandomSource, WholeDrawHitsEveryValueOfItsRangeAndNothingElse) {
 
 TEST(RandomSource, DrawsAreRoughlyUniform) {
     RandomSource source;
-    source.Seed(0.0);
+    source.Seed(0);
     constexpr int bins = 10, draws = 100000;
     int counts[bins] = {};
     for (int i = 0; i < draws; ++i)

@@ -24,7 +24,7 @@ class ScriptedSource {
 public:
     explicit ScriptedSource(DrawScript* script) : script_(script) {}
 
-    void Seed(double) {}
+    void Seed(std::uint64_t) {}
 
     double Draw() {
         if (script_->draws.empty()) {

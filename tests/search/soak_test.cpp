@@ -18,15 +18,15 @@ TEST(Soak, AMillionGenerationsPerMeasureKeepEveryInvariant) {
     constexpr long GenerationsPerMeasure = 1'000'000;
     constexpr std::uint64_t Seed = 20261213;
     std::mt19937_64 chance(Seed);
-    std::uniform_real_distribution<double> timeOfDay(0.0, 86400.0);
+    std::uniform_int_distribution<std::uint64_t> startValues(0, ColourSearch::MaxStartValue);
     std::array<long, 3> generations{};
     long starts = 0;
 
     SearchChecker checker;
     while (*std::min_element(generations.begin(), generations.end()) < GenerationsPerMeasure) {
-        const double startedAt = timeOfDay(chance);
+        const std::uint64_t startValue = startValues(chance);
         ++starts;
-        std::string broken = checker.Start(startedAt);
+        std::string broken = checker.Start(startValue);
         // Each search favours one measure and now and then breeds under another,
         // as a user switching options would.
         const auto favoured = static_cast<int>(chance() % 3);
@@ -38,7 +38,8 @@ TEST(Soak, AMillionGenerationsPerMeasureKeepEveryInvariant) {
                 broken = checker.Breed(static_cast<ScoreMeasure>(measure));
             ++generations[measure];
         }
-        ASSERT_EQ(broken, "") << "start " << starts << " at " << startedAt << " s, seed " << Seed;
+        ASSERT_EQ(broken, "") << "start " << starts << " with start value " << startValue
+                              << ", seed " << Seed;
     }
     std::cout << "soaked " << generations[0] << " + " << generations[1] << " + " << generations[2]
               << " generations over " << starts << " starts\n";

@@ -30,12 +30,12 @@ TEST(ParseOptions, DefaultsWithoutArguments) {
 
 TEST(ParseOptions, ValuesFollowAsTheNextArgumentOrAfterAnEqualsSign) {
     const ParsedOptions parsed =
-        Parse({"--runs", "5", "--max-generations=1000000", "--seed=18446744073709551615",
-               "--measure", "produkt,summe", "--measure=produkt", "--csv", "-", "--svg=a b.svg"});
+        Parse({"--runs", "5", "--max-generations=1000000", "--seed=9007199254740991", "--measure",
+               "produkt,summe", "--measure=produkt", "--csv", "-", "--svg=a b.svg"});
     ASSERT_FALSE(parsed.error) << *parsed.error;
     EXPECT_EQ(parsed.options.runs, 5);
     EXPECT_EQ(parsed.options.maxGenerations, 1000000);
-    EXPECT_EQ(parsed.options.seed, 18446744073709551615ULL);
+    EXPECT_EQ(parsed.options.seed, 9007199254740991ULL);
     EXPECT_EQ(parsed.options.measures,
               (std::vector{ScoreMeasure::ProductOfDifferences, ScoreMeasure::SumOfDifferences}));
     EXPECT_EQ(parsed.options.csvPath, "-");
@@ -65,8 +65,10 @@ TEST(ParseOptions, BadArgumentsGetOneMessageNamingTheOptionAndWhatIsAllowed) {
         {{"--runs", ""}, "--runs: „“ ist keine ganze Zahl"},
         {{"--max-generations", "0"}, "--max-generations: „0“ liegt außerhalb der Grenzen"},
         {{"--seed", "-1"},
-         "--seed: „-1“ ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)"},
-        {{"--seed", "18446744073709551616"}, "--seed: „18446744073709551616“ ist keine ganze Zahl"},
+         "--seed: „-1“ ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis "
+         "9007199254740991."},
+        {{"--seed", "9007199254740992"}, "--seed: „9007199254740992“ ist kein Startwert."},
+        {{"--seed", "18446744073709551616"}, "--seed: „18446744073709551616“ ist kein Startwert."},
         {{"--measure", "summe,würfel"},
          "--measure: unbekanntes Maß „würfel“ (erlaubt: summe, quadrate, produkt)"},
         {{"--measure", "summe,"}, "--measure: unbekanntes Maß „“"},
@@ -132,7 +134,7 @@ TEST(UsageText, StatesTheDefaultsAndTheEdgesThatTheParserEnforces) {
     const Case cases[] = {
         {"--runs", {"1000", "1", "1000000"}, "0", &Options::runs},
         {"--max-generations", {"1000", "1", "1000000"}, "0", &Options::maxGenerations},
-        {"--seed", {"0", "18446744073709551615"}, "-1", nullptr},
+        {"--seed", {"0", "9007199254740991"}, "-1", nullptr},
     };
     const std::string usage = UsageText();
     for (const Case& c : cases) {

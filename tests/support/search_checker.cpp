@@ -60,8 +60,8 @@ std::string SearchChecker::CheckCommon() const {
     return {};
 }
 
-std::string SearchChecker::Start(double timeOfDay) {
-    search_.StartSearch(timeOfDay);
+std::string SearchChecker::Start(std::uint64_t startValue) {
+    search_.StartSearch(startValue);
     if (search_.Member(0) != RgbTriple{128, 128, 128})
         return "the parent does not start mid-grey: " + Describe(search_.Member(0));
     if (search_.Generation() != 0)
@@ -115,15 +115,16 @@ std::string SearchChecker::Select() {
 
 std::string RunOperations(std::span<const std::uint8_t> bytes) {
     SearchChecker checker;
-    std::string broken = checker.Start(0.0);
+    std::string broken = checker.Start(0);
     for (std::size_t i = 0; i < bytes.size() && broken.empty(); ++i) {
         switch (bytes[i] % 5) {
         case 0: {
-            // A start reads its time of day, 0 to 86400 seconds, from the next four bytes.
-            std::uint32_t raw = 0;
-            for (int b = 0; b < 4 && i + 1 < bytes.size(); ++b)
+            // A start reads its start value from the next seven bytes, up to 2^56,
+            // and brings it into the range of start values.
+            std::uint64_t raw = 0;
+            for (int b = 0; b < 7 && i + 1 < bytes.size(); ++b)
                 raw = raw << 8 | bytes[++i];
-            broken = checker.Start(raw / 4294967296.0 * 86400.0);
+            broken = checker.Start(raw % (ColourSearch::MaxStartValue + 1));
             break;
         }
         case 1:

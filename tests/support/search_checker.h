@@ -19,7 +19,7 @@ namespace farbsuche::testing {
 // breeding rank first. Each operation returns what broke, or "" when all held.
 class SearchChecker {
 public:
-    std::string Start(double timeOfDay);
+    std::string Start(std::uint64_t startValue);
     std::string Breed(ScoreMeasure measure);
     std::string Select();
 

@@ -13,7 +13,7 @@ namespace farbsuche::testing {
 // shortcut: what the experiment's figures must agree with.
 inline ColourSearch SearchToTheEnd(ScoreMeasure measure, std::uint64_t seed, int cap) {
     ColourSearch search;
-    search.StartSearch(static_cast<double>(seed));
+    search.StartSearch(seed);
     search.Breed(measure);
     while (!search.IsFound() && search.Generation() < cap) {
         search.SelectParent();

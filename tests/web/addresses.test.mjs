@@ -31,7 +31,7 @@ for (const { given, quoted } of hostile) {
     const notice = page.locator('#notice');
     await expect(notice).toBeVisible();
     const text = await notice.textContent();
-    expect(text.startsWith(`Startwert: ${quoted} ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615). ` +
+    expect(text.startsWith(`${quoted} ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991. ` +
       'Die Suche beginnt mit Startwert ')).toBe(true);
     // The search runs on the clock's start value, which the address now names.
     const clockValue = text.match(/Startwert (\d+)\.$/)[1];

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The binding as the page's scripts see it, under Node.js: the layout table,
-// the lesson, the start values and the stepwise comparison.
+// the lesson's frame, the start values, the stepwise comparison, and that every
+// object the core returns matches its description in core_types.js.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -15,6 +16,45 @@ const core = await FarbsucheCore({
   wasmBinary: readFileSync(path.join(split, 'farbsuche-core.wasm')),
 });
 const { Measure } = core;
+
+// The property names of each typedef in core_types.js.
+function describedTypes() {
+  const source = readFileSync(new URL('../../web/page/core_types.js', import.meta.url), 'utf8');
+  const types = {};
+  for (const block of source.split('/**').slice(1)) {
+    const name = block.match(/@typedef \{object\} (\w+)/)?.[1];
+    if (name) types[name] = [...block.matchAll(/@property \{[^}]+\} (\w+)/g)].map((m) => m[1]);
+  }
+  return types;
+}
+
+function labelText(frame, name) {
+  const index = core.form1Layout().controls.findIndex((control) => control.name === name);
+  return frame.controls[index].text;
+}
+
+test('every object the core returns has the properties its description names', () => {
+  const types = describedTypes();
+  const lesson = new core.Lesson();
+  lesson.startWithText('4711');
+  const frame = lesson.frame();
+  const comparison = new core.Comparison(1, 5, '7');
+  comparison.advance(10);
+  const returned = {
+    LessonFrame: frame,
+    ControlFrame: frame.controls[0],
+    MemberFrame: frame.members[0],
+    RgbTriple: frame.target,
+    Pace: core.paces()[0],
+    Texts: core.texts(),
+    ComparisonResult: comparison.result(),
+  };
+  assert.deepEqual(Object.keys(returned).sort(), Object.keys(types).sort());
+  for (const [name, value] of Object.entries(returned))
+    assert.deepEqual(Object.keys(value).sort(), [...types[name]].sort(), name);
+  comparison.delete();
+  lesson.delete();
+});
 
 test('the layout table names every control once, with the designed client area', () => {
   const layout = core.form1Layout();
@@ -37,65 +77,71 @@ test('the fit factor is the smaller of the two ratios', () => {
   assert.equal(core.fitFactor(10_000, 198.8), 0.5);
 });
 
-test('start values: the whole range, and German lines for the rest', () => {
-  for (const good of ['0', '4711', '18446744073709551615']) assert.equal(core.startValueProblem(good), '');
+test('start values: 0 to 2^53 - 1, and one German sentence for the rest', () => {
+  for (const good of ['0', '4711', '9007199254740991']) assert.equal(core.startValueProblem(good), '');
+  const rule = 'Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.';
+  assert.equal(core.texts().startValueRule, rule);
   const cases = [
+    ['9007199254740992', '„9007199254740992“'],
     ['18446744073709551616', '„18446744073709551616“'],
     ['-1', '„-1“'],
     ['', '„“'],
     [' 7', '„ 7“'],
     ['x'.repeat(100), `„${'x'.repeat(40)}…“`],
   ];
-  for (const [bad, quoted] of cases) {
-    assert.equal(core.startValueProblem(bad),
-      `Startwert: ${quoted} ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)`);
-  }
+  for (const [bad, quoted] of cases)
+    assert.equal(core.startValueProblem(bad), `${quoted} ist kein Startwert. ${rule}`);
+});
+
+test('the paces come from the core, the starting one marked', () => {
+  assert.deepEqual(core.paces().map((pace) => [pace.perSecond, pace.text, pace.starting]), [
+    [1, '1 Schritt je Sekunde', false],
+    [2, '2 Schritte je Sekunde', true],
+    [4, '4 Schritte je Sekunde', false],
+    [10, '10 Schritte je Sekunde', false],
+  ]);
 });
 
 test('a lesson starts at mid-grey on its start value\'s target and counts its generations', () => {
   const lesson = new core.Lesson();
-  assert.equal(lesson.startWithText('4711', Measure.SumOfDifferences), '');
-  assert.deepEqual(lesson.target(), [61, 94, 123]);
-  assert.deepEqual(lesson.member(0), [128, 128, 128]);
-  assert.equal(lesson.generation(), 1);
-  assert.equal(lesson.distance(), 67 + 34 + 5);
-  assert.equal(lesson.memberCss(0), 'rgb(128, 128, 128)');
-  lesson.nextGeneration(Measure.SumOfSquares);
-  assert.equal(lesson.generation(), 2);
-  assert.equal(lesson.bredUnder(), Measure.SumOfSquares);
-  // The parent's own score under the measure it was bred under.
-  const [r, g, b] = lesson.member(0);
-  assert.equal(lesson.score(0), (r - 61) ** 2 + (g - 94) ** 2 + (b - 123) ** 2);
+  assert.equal(lesson.startWithText('4711'), '');
+  let frame = lesson.frame();
+  assert.deepEqual(frame.target, { red: 61, green: 94, blue: 123 });
+  assert.equal(labelText(frame, 'Label3'), ' 61 /  94 /  123');
+  assert.equal(labelText(frame, 'Label4'), ' 128 /  128 /  128');
+  assert.equal(frame.generation, 1);
+  assert.equal(frame.distance, 67 + 34 + 5);
+  assert.equal(frame.announcement, 'Generation 1, Abstand 106.');
+  lesson.choose(Measure.SumOfSquares);
+  lesson.nextGeneration();
+  frame = lesson.frame();
+  assert.equal(frame.generation, 2);
+  assert.equal(frame.bredUnder, Measure.SumOfSquares);
+  // The parent 121/126/113 scored under the measure it was bred under.
+  assert.equal(frame.members[0].score, 60 ** 2 + 32 ** 2 + 10 ** 2);
+  assert.equal(frame.members[0].scoreText, '4724'); // four digits stay together
   lesson.delete();
 });
 
-test('a refused start value starts from the clock and says so', () => {
+test('a refused start value starts a new colour and says so', () => {
   const lesson = new core.Lesson();
-  const problem = lesson.startWithText('<b>', Measure.SumOfDifferences);
-  const clockValue = problem.match(/^Startwert: „<b>“ ist keine ganze Zahl .*Die Suche beginnt mit Startwert (\d+)\.$/)[1];
-  assert.equal(lesson.startValue(), clockValue);
+  const problem = lesson.startWithText('<b>');
+  const clockValue = problem.match(/^„<b>“ ist kein Startwert\. .* Die Suche beginnt mit Startwert (\d+)\.$/)[1];
+  assert.equal(lesson.frame().startValue, clockValue);
   assert.ok(Number(clockValue) < 1_000_000);
-  lesson.delete();
-});
-
-test('the first search is the first run, whatever its start value', () => {
-  const lesson = new core.Lesson();
-  lesson.startWithText('0', Measure.SumOfDifferences);
-  const rows = lesson.historyCsv().trimEnd().split('\n').slice(1);
-  assert.deepEqual(rows.map((row) => row.split(',')[0]), ['1']);
   lesson.delete();
 });
 
 test('the same colour again is a further run of the same history', () => {
   const lesson = new core.Lesson();
-  lesson.startWithText('4711', Measure.SumOfDifferences);
-  lesson.nextGeneration(Measure.SumOfDifferences);
-  lesson.restartSameColour(Measure.SumOfDifferences);
-  assert.deepEqual(lesson.member(0), [128, 128, 128]);
-  assert.equal(lesson.generation(), 1);
+  lesson.startWithText('4711');
+  lesson.nextGeneration();
+  lesson.restartSameColour();
+  assert.equal(labelText(lesson.frame(), 'Label4'), ' 128 /  128 /  128');
+  assert.equal(lesson.frame().generation, 1);
   const rows = lesson.historyCsv().trimEnd().split('\n').slice(1);
   assert.deepEqual(rows.map((row) => row.split(',')[0]), ['1', '1', '2']);
-  lesson.startWithText('4712', Measure.SumOfDifferences);
+  lesson.startWithText('4712');
   assert.equal(lesson.historyCsv().trimEnd().split('\n').length, 2);
   lesson.delete();
 });

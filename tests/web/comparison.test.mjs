@@ -91,7 +91,7 @@ test('settings outside their range are refused with a German line', async ({ pag
     [0, 1000, '7', 'Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis 1.000.000 sein.'],
     [1_000_001, 1000, '7', 'Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis 1.000.000 sein.'],
     [10, 0, '7', 'Die Höchstzahl der Generationen muss eine ganze Zahl von 1 bis 1.000.000 sein.'],
-    [10, 10, '-7', 'Startwert: „-7“ ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)'],
+    [10, 10, '-7', '„-7“ ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.'],
   ];
   for (const [runs, generations, startValue, problem] of cases) {
     const dialog = await fillSettings(page, runs, generations, startValue);

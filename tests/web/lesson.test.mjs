@@ -16,7 +16,7 @@ test.describe('the same search as the native core', () => {
   const cases = [
     { startValue: '4711', actions: ['n', 'n', '2', 'n', 'n', '3', 'n', '1', 'n', 'n'] },
     { startValue: '524', actions: ['3', 'n', 'n', 'n', '2', 'n', 'n', '1', 'n'] },
-    { startValue: '18446744073709551615', actions: ['2', 'n', 'n', '1', 'n', 'n', 'n'] },
+    { startValue: '9007199254740991', actions: ['2', 'n', 'n', '1', 'n', 'n', 'n'] },
   ];
   for (const { startValue, actions } of cases) {
     test(`start value ${startValue}`, async ({ page, open }) => {
@@ -182,7 +182,7 @@ test('a start value for the class, and the same colour again', async ({ page, op
   await input.fill('12a');
   await page.getByRole('button', { name: 'Beginnen', exact: true }).click();
   await expect(page.locator('#start-value-problem')).toHaveText(
-    'Startwert: „12a“ ist keine ganze Zahl (erlaubt: 0 bis 18446744073709551615)');
+    '„12a“ ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.');
 });
 
 test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, open }) => {

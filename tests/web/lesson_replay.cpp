@@ -1,25 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Replays presses on the native search and prints what the window shows after
+// Replays presses on the native lesson and prints what the window shows after
 // each, so that the web page's browser tests can compare it with the page.
 // Usage: lesson_replay START_VALUE [ACTION…], an action being 1, 2 or 3 (choose
 // that option button) or n ("Nächste Generation"). Prints the target, then after
 // the start and after each press the generation and the parent, as the window's
 // labels show them.
-#include "layout/lesson_texts.h"
-#include "search/colour_search.h"
+#include "lesson/lesson.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace farbsuche;
 
 namespace {
 
-void Show(const ColourSearch& search) {
-    std::printf("%d|%s\n", search.Generation(), ColourText(search.Member(0)).c_str());
+// The text that the designed control called name shows.
+const std::string& Shown(const LessonFrame& frame, const char* name) {
+    std::size_t i = 0;
+    while (std::strcmp(Form1Controls[i].name, name) != 0)
+        ++i;
+    return frame.controls[i].text;
+}
+
+void Show(const Lesson& lesson) {
+    const LessonFrame frame = lesson.Frame();
+    std::printf("%s|%s\n", Shown(frame, "Label7").c_str(), Shown(frame, "Label4").c_str());
 }
 
 } // namespace
@@ -29,20 +37,21 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Aufruf: lesson_replay STARTWERT [1|2|3|n]…\n");
         return 2;
     }
-    ScoreMeasure measure = ScoreMeasure::SumOfDifferences;
-    ColourSearch search;
-    search.StartSearch(std::strtod(argv[1], nullptr));
-    std::printf("%s\n", ColourText(search.Target()).c_str());
-    search.Breed(measure);
-    Show(search);
+    Lesson lesson;
+    const std::string problem = lesson.StartWithText(argv[1]);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "lesson_replay: %s\n", problem.c_str());
+        return 2;
+    }
+    std::printf("%s\n", Shown(lesson.Frame(), "Label3").c_str());
+    Show(lesson);
     for (int i = 2; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "n") {
-            search.SelectParent();
-            search.Breed(measure);
-            Show(search);
+            lesson.NextGeneration();
+            Show(lesson);
         } else {
-            measure = AllMeasures.at(static_cast<std::size_t>(std::stoi(action) - 1));
+            lesson.Choose(AllMeasures.at(static_cast<std::size_t>(std::stoi(action) - 1)));
         }
     }
     return 0;

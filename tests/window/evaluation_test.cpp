@@ -9,7 +9,6 @@
 #include "window/auto_stepper.h"
 #include "window/compare_window.h"
 #include "window/history_window.h"
-#include "window/search_history.h"
 
 #include <QAction>
 #include <QApplication>

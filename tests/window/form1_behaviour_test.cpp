@@ -67,7 +67,7 @@ TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding)
     };
     ScoreMeasure selected = ScoreMeasure::SumOfDifferences; // Option1 when the window opens
     ColourSearch model;
-    model.StartSearch(static_cast<double>(lastSeed));
+    model.StartSearch(lastSeed);
     model.Breed(selected);
     std::mt19937 choose(2024);
     for (int press = 0; press < 600; ++press) {
@@ -76,7 +76,7 @@ TEST(Form1Steps, EachOptionSelectsItsMeasureAndTheMeasureIsReadOnlyWhenBreeding)
         selected = measure;
         if (model.IsFound()) {
             Click(form, testing::RestartButton);
-            model.StartSearch(static_cast<double>(lastSeed));
+            model.StartSearch(lastSeed);
         } else {
             Click(form, testing::NextGenerationButton);
             model.SelectParent();

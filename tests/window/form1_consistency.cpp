@@ -4,7 +4,7 @@
 #include "form1_consistency.h"
 
 #include "form1_driver.h"
-#include "layout/lesson_texts.h"
+#include "lesson/lesson_texts.h"
 #include "window/colour_display.h"
 
 #include <QFrame>

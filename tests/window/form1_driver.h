@@ -44,7 +44,7 @@ inline Form1::StartValueSource ReplayedStartValues(std::uint64_t first) {
 inline std::uint64_t StartValueOfAFarTarget() {
     for (std::uint64_t value = 0;; ++value) {
         ColourSearch search;
-        search.StartSearch(static_cast<double>(value));
+        search.StartSearch(value);
         const RgbTriple t = search.Target();
         if (std::abs(t.Red - 128) >= 62 && std::abs(t.Green - 128) >= 62 &&
             std::abs(t.Blue - 128) >= 62)

@@ -3,7 +3,7 @@
 
 #include "form1_driver.h"
 #include "layout/form1_layout.h"
-#include "layout/lesson_texts.h"
+#include "lesson/lesson_texts.h"
 #include "window/colour_display.h"
 
 #include <QAbstractButton>

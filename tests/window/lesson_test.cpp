@@ -8,7 +8,6 @@
 #include "window/announcer.h"
 #include "window/auto_stepper.h"
 #include "window/colour_display.h"
-#include "window/search_history.h"
 #include "window/status_line.h"
 
 #include <QAction>
@@ -112,7 +111,9 @@ TEST_F(Lesson, SteppingStopsByItselfWhenTheProductCanNoLongerMove) {
         "Hintergrund entfernt. Jede Farbe hat eine Bewertung von 100.000 oder mehr, und keine "
         "kann gewinnen.");
     EXPECT_EQ(window.Status().Message(), stuck);
-    EXPECT_EQ(window.Announcements().Message(), stuck);
+    EXPECT_EQ(window.Announcements().Message(),
+              "Generation 2, Abstand " + QString::number(form.Search().ParentDistance()) + ". " +
+                  stuck);
     EXPECT_TRUE(window.Status().isVisible());
     Click(form, testing::SumOption);
     Click(form, testing::NextGenerationButton);

@@ -3,7 +3,7 @@
 
 // farbsuche-statistik: runs many colour searches per measure and reports how
 // each measure fares, as a table, a CSV file and an SVG plot.
-#include "experiment/arguments.h"
+#include "experiment/command_line.h"
 #include "experiment/comparison_report.h"
 #include "experiment/csv_report.h"
 #include "experiment/experiment.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "experiment/arguments.h"
+#include "experiment/command_line.h"
 
 #include <string>
 #include <string_view>

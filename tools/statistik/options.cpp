@@ -4,6 +4,7 @@
 #include "tools/statistik/options.h"
 
 #include "experiment/measures.h"
+#include "experiment/start_value.h"
 #include "tools/statistik/messages.h"
 
 #include <algorithm>
@@ -55,9 +56,10 @@ ArgumentProblem ReadCap(std::string_view option, std::string_view value, Reading
 }
 
 ArgumentProblem ReadSeed(std::string_view option, std::string_view value, Reading& reading) {
-    const experiment::SeedArgument read = experiment::ReadSeed(option, value);
-    reading.options.seed = read.seed;
-    return read.seed ? std::nullopt : ArgumentProblem(read.problem);
+    reading.options.seed = experiment::ReadStartValue(value);
+    if (reading.options.seed)
+        return std::nullopt;
+    return std::string(option) + ": " + experiment::StartValueProblem(value);
 }
 
 ArgumentProblem ReadMeasures(std::string_view option, std::string_view value, Reading& reading) {
@@ -113,7 +115,7 @@ std::vector<OptionRow> OptionTable() {
         {"--seed",
          "S",
          {"Startwert, damit ein Lauf genau wiederholbar ist",
-          "(" + experiment::SeedRange() + "; Vorgabe: aus der Uhr, wird ausgegeben)"},
+          "(" + experiment::StartValueRange() + "; Vorgabe: aus der Uhr, wird ausgegeben)"},
          ReadSeed},
         {"--measure",
          "NAMEN",

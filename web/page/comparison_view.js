@@ -6,28 +6,41 @@
 // "Abbrechen", the table, the plot and its files.
 
 import { download, openDialog, showSvg } from './dialogs.js';
+import { byId } from './elements.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
 
 // Runs a comparison in a worker; end() ends the worker at once, whether it is
-// still running or done.
-function runInWorker(settings, onProgress, onResult) {
+// still running or done. Every message names its type.
+function runInWorker(settings, onProgress, onResult, onFailure) {
   const worker = new Worker('comparison_worker.js');
   let answerCsv = null;
   worker.onmessage = ({ data }) => {
-    if (data.searchesCsv !== undefined) {
-      answerCsv(data.searchesCsv);
-      return;
+    switch (data.type) {
+      case 'progress':
+        onProgress(data.done, data.total);
+        break;
+      case 'result':
+        onProgress(data.done, data.total);
+        onResult(data.result);
+        break;
+      case 'searchesCsv':
+        answerCsv(data.csv);
+        break;
+      default:
+        onFailure();
     }
-    onProgress(data.done, data.total);
-    if (data.result) onResult(data.result);
   };
-  worker.postMessage({ settings });
+  worker.onerror = (event) => {
+    event.preventDefault();
+    onFailure();
+  };
+  worker.postMessage({ type: 'start', settings });
   return {
     end: () => worker.terminate(),
     searchesCsv: () => new Promise((resolve) => {
       answerCsv = resolve;
-      worker.postMessage({ searchesCsv: true });
+      worker.postMessage({ type: 'searchesCsv' });
     }),
   };
 }
@@ -60,39 +73,42 @@ function runOnPage(core, settings, onProgress, onResult) {
 }
 
 export class ComparisonView {
-  constructor(core, say, canStartWorkers) {
+  // say() speaks to the live region; notify() shows a notice on the page and
+  // speaks it.
+  constructor(core, say, notify, canStartWorkers) {
     this.core = core;
     this.say = say;
+    this.notify = notify;
     this.canStartWorkers = canStartWorkers;
     this.limits = core.limits();
+    this.texts = core.texts();
     this.run = null; // the comparison running or last done, until the next
     this.running = false;
     this.result = null;
-    const $ = (id) => document.getElementById(id);
     this.e = {
-      dialog: $('comparison-dialog'),
-      runs: $('comparison-runs'),
-      generations: $('comparison-generations'),
-      startValue: $('comparison-start-value'),
-      problem: $('comparison-problem'),
-      progress: $('comparison-progress'),
-      count: $('comparison-count'),
-      settingsLine: $('comparison-settings-line'),
-      table: $('comparison-table'),
-      plot: $('comparison-plot'),
-      start: $('comparison-start'),
-      cancel: $('comparison-cancel'),
-      csv: $('comparison-csv'),
-      searchesCsv: $('comparison-searches-csv'),
-      svg: $('comparison-svg'),
+      dialog: byId('comparison-dialog'),
+      runs: byId('comparison-runs'),
+      generations: byId('comparison-generations'),
+      startValue: byId('comparison-start-value'),
+      problem: byId('comparison-problem'),
+      progress: byId('comparison-progress'),
+      count: byId('comparison-count'),
+      settingsLine: byId('comparison-settings-line'),
+      table: byId('comparison-table'),
+      plot: byId('comparison-plot'),
+      start: byId('comparison-start'),
+      cancel: byId('comparison-cancel'),
+      csv: byId('comparison-csv'),
+      searchesCsv: byId('comparison-searches-csv'),
+      svg: byId('comparison-svg'),
     };
     this.e.runs.max = this.limits.maxRuns;
     this.e.runs.value = this.limits.defaultRuns;
     this.e.generations.max = this.limits.maxGenerationCap;
     this.e.generations.value = this.limits.defaultMaxGenerations;
-    this.e.settingsLine.textContent = core.comparisonIntro();
+    this.e.settingsLine.textContent = this.texts.comparisonIntro;
     this.e.start.onclick = () => this.start();
-    this.e.cancel.onclick = () => this.cancel('Abgebrochen.');
+    this.e.cancel.onclick = () => this.cancel(this.texts.comparisonCancelled);
     this.e.dialog.addEventListener('close', () => this.cancel(''));
     const save = (button, suffix, content, type) => {
       button.onclick = async () =>
@@ -139,14 +155,15 @@ export class ComparisonView {
     this.e.table.hidden = true;
     this.e.plot.replaceChildren();
     this.setRunningLook(true);
-    this.e.settingsLine.textContent = 'Die Suchen laufen …';
-    this.say('Die Suchen laufen …');
+    this.e.settingsLine.textContent = this.texts.comparisonRunning;
+    this.say(this.texts.comparisonRunning);
     const onProgress = (done, total) => this.showProgress(done, total);
     const onResult = (result) => this.showResult(result);
+    const onFailure = () => this.fail();
     this.run?.end();
     this.running = true;
     this.run = this.canStartWorkers
-      ? runInWorker(settings, onProgress, onResult)
+      ? runInWorker(settings, onProgress, onResult, onFailure)
       : runOnPage(this.core, settings, onProgress, onResult);
   }
 
@@ -160,6 +177,15 @@ export class ComparisonView {
       this.e.settingsLine.textContent = message;
       this.say(message);
     }
+  }
+
+  // The worker failed: the comparison ends, the lesson goes on.
+  fail() {
+    const message = 'Maße vergleichen ist gescheitert. Die Suche im Raster geht weiter; ein '
+      + 'neuer Versuch mit „Vergleichen“ ist möglich.';
+    this.cancel('');
+    this.e.settingsLine.textContent = message;
+    this.notify(message);
   }
 
   showProblem(text) {

@@ -18,18 +18,29 @@ async function run({ runs, maxGenerations, startValue }) {
   while (comparison.done() < comparison.total()) {
     comparison.advance(64);
     if (performance.now() - reported >= progressEvery) {
-      self.postMessage({ done: comparison.done(), total: comparison.total() });
+      self.postMessage({ type: 'progress', done: comparison.done(), total: comparison.total() });
       reported = performance.now();
     }
   }
   self.postMessage({
+    type: 'result',
     done: comparison.done(),
     total: comparison.total(),
     result: comparison.result(),
   });
 }
 
+// A failure the page cannot see as an error event: the core did not load.
+async function runOrSayFailed(settings) {
+  try {
+    await run(settings);
+  } catch {
+    self.postMessage({ type: 'failed' });
+  }
+}
+
 self.onmessage = ({ data }) => {
-  if (data.settings) run(data.settings);
-  else if (data.searchesCsv) self.postMessage({ searchesCsv: comparison.searchesCsv() });
+  if (data.type === 'start') runOrSayFailed(data.settings);
+  else if (data.type === 'searchesCsv')
+    self.postMessage({ type: 'searchesCsv', csv: comparison.searchesCsv() });
 };

@@ -1,19 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Shows the lesson's search in the client area as the window does: the target as
-// the background, the nine members in the grid, the values beside it, and the
-// searching or the found face; with the scores on the panels when asked.
+// Draws the lesson's frame (core_types.js) into the client area as the window
+// does: every designed control as the frame says, the target around it, the
+// scores on the panels when they are shown, the status line and the live
+// region. It decides nothing of the lesson.
 
-const memberCount = 9;
+/** @typedef {import('./core_types.js').LessonFrame} LessonFrame */
+
+const css = ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`;
+const ink = (blackInk) => (blackInk ? 'black' : 'white');
 
 export class LessonView {
-  constructor(core, lesson, controls, page) {
+  constructor(core, lesson, layout, controls, page) {
     this.core = core;
     this.lesson = lesson;
+    this.layout = layout;
     this.controls = controls;
     this.page = page; // stage, area, statusLine, announcer
-    this.scoresShown = false;
+    /** @type {LessonFrame | null} */
+    this.frame = null;
   }
 
   selectedMeasure() {
@@ -21,85 +27,50 @@ export class LessonView {
     return this.core.Measure[checked.value];
   }
 
-  panel(k) {
-    return this.controls[`Picture1(${k})`];
-  }
-
-  // Shows the search as it now stands and says what a screen reader should hear.
+  // Draws the lesson as it now stands and says what it announces.
   show() {
-    this.showTarget();
-    for (let k = 0; k < memberCount; k++) this.showMember(k);
-    this.controls.Label4.textContent = this.lesson.memberText(0);
-    this.controls.Label7.textContent = String(this.lesson.generation());
-    this.showFace();
-    this.showRuleNote();
-    this.say(this.lesson.announcement(this.scoresShown));
+    const frame = this.lesson.frame();
+    this.frame = frame;
+    const c = this.controls;
+    const focusOnFoundFace = [c.Command1, c.Command2].includes(document.activeElement);
+    this.page.stage.style.backgroundColor = css(frame.target);
+    this.page.area.style.backgroundColor = css(frame.target);
+    this.layout.controls.forEach((control, index) => {
+      this.showControl(control, frame.controls[index]);
+    });
+    for (let k = 0; k < frame.members.length; k++) this.showMember(k, frame);
+    this.page.statusLine.textContent = frame.ruleNote;
+    this.page.statusLine.hidden = !frame.ruleNote;
+    // The focus goes where the next step is.
+    if (frame.found) c.Command1.focus();
+    else if (focusOnFoundFace) c.Command3.focus();
+    if (frame.announcement) this.say(frame.announcement);
   }
 
-  showTarget() {
-    const target = this.lesson.targetCss();
-    const ink = this.lesson.targetInk();
-    // The stage around the client area too, as the window's full screen does.
-    this.page.stage.style.backgroundColor = target;
-    this.page.area.style.backgroundColor = target;
-    for (const name of ['Label1', 'Label2', 'Label6']) {
-      this.controls[name].style.backgroundColor = target;
-      this.controls[name].style.color = ink;
-    }
-    this.controls.Label3.textContent = this.lesson.targetText();
+  showControl(control, shown) {
+    const element = this.controls[control.name];
+    element.hidden = !shown.visible;
+    if (control.kind === 'value') element.textContent = shown.text;
+    if (!shown.painted) return;
+    element.style.backgroundColor = css(shown.colour);
+    element.style.setProperty('--ink', ink(shown.blackInk));
+    if (control.kind === 'label') element.style.color = ink(shown.blackInk);
   }
 
-  showMember(k) {
-    const panel = this.panel(k);
-    panel.style.backgroundColor = this.lesson.memberCss(k);
-    panel.style.setProperty('--ink', this.lesson.memberInk(k));
-    const description = this.lesson.memberDescription(k);
-    panel.setAttribute('aria-label', `${panel.dataset.accessibleName}, ${description}`);
+  showMember(k, frame) {
+    const panel = this.controls[`Picture1(${k})`];
+    const member = frame.members[k];
+    panel.setAttribute('aria-label', `${panel.dataset.accessibleName}, ${member.channels}`);
     panel.replaceChildren();
-    panel.classList.remove('marked');
-    if (this.scoresShown) this.showScore(k);
-  }
-
-  showScore(k) {
-    const panel = this.panel(k);
-    const score = this.lesson.score(k);
-    const next = this.lesson.nextParent();
+    panel.classList.toggle('marked', frame.scoresShown && member.marked);
+    if (!frame.scoresShown) return;
     const text = document.createElement('span');
     text.className = 'score';
     text.setAttribute('aria-hidden', 'true');
-    text.textContent = this.core.germanWhole(score);
-    if (!this.core.canWin(score)) text.classList.add('cannot-win');
+    text.textContent = member.scoreText;
+    text.classList.toggle('cannot-win', !member.canWin);
+    if (member.marked && !member.canWin) text.append(document.createElement('br'), 'bleibt');
     panel.append(text);
-    if (k !== next) return;
-    panel.classList.add('marked');
-    if (!this.core.canWin(score)) {
-      text.append(document.createElement('br'), 'bleibt');
-    }
-  }
-
-  // Found: the message, "Neustart" and "Quit" in place of the last grid row and
-  // "Nächste Generation". The focus goes where the next step is.
-  showFace() {
-    const found = this.lesson.isFound();
-    const c = this.controls;
-    const focusOnFoundFace = [c.Command1, c.Command2].includes(document.activeElement);
-    for (const control of [c.Label5, c.Command1, c.Command2]) control.hidden = !found;
-    for (const control of [c.Command3, this.panel(6), this.panel(7), this.panel(8)])
-      control.hidden = found;
-    if (found) c.Command1.focus();
-    else if (focusOnFoundFace) c.Command3.focus();
-  }
-
-  showRuleNote() {
-    const line = this.page.statusLine;
-    line.hidden = !this.scoresShown;
-    if (this.scoresShown) line.textContent = this.lesson.ruleNote(this.selectedMeasure());
-  }
-
-  setScoresShown(shown) {
-    this.scoresShown = shown;
-    for (let k = 0; k < memberCount; k++) this.showMember(k);
-    this.showRuleNote();
   }
 
   say(text) {

@@ -2,42 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts the page: loads the core, builds the client area, begins a search on
-// the address's start value or one from the clock, and wires every control.
+// the address's start value or a new colour, and wires every control to the
+// lesson, whose frame the view then draws.
 
 import { buildClientArea, placeClientArea } from './client_area.js';
 import { ComparisonView } from './comparison_view.js';
 import { download, openDialog, showSvg } from './dialogs.js';
+import { byId } from './elements.js';
 import { LessonView } from './lesson_view.js';
 import { addressWithStartValue, startValueInAddress } from './start_value.js';
 import { Stepper } from './stepping.js';
 
-const $ = (id) => document.getElementById(id);
 const servedOverHttp = location.protocol === 'http:' || location.protocol === 'https:';
 
+// The notice area, and the live region with it, so that a screen reader hears
+// what a sighted pupil reads.
 function showNotice(text) {
-  $('notice').textContent = text;
-  $('notice').hidden = !text;
+  byId('notice').textContent = text;
+  byId('notice').hidden = !text;
+  if (text) byId('announcer').textContent = text;
 }
 
 // Keeps the address on the current start value, so that it can be shared.
-function rememberStartValue(lesson) {
-  history.replaceState(null, '', addressWithStartValue(location.href, lesson.startValue()));
+function rememberStartValue(frame) {
+  history.replaceState(null, '', addressWithStartValue(location.href, frame.startValue));
 }
 
 // The client area at the largest factor that fits the stage.
 function fitToStage(core, area, controls, layout) {
   const place = () => {
-    const stage = $('stage');
+    const stage = byId('stage');
     placeClientArea(area, controls, layout, core.fitFactor(stage.clientWidth, stage.clientHeight));
   };
-  new ResizeObserver(place).observe($('stage'));
+  new ResizeObserver(place).observe(byId('stage'));
   place();
 }
 
 // The Anleitung from the core's text, as elements: no text of it is markup.
 function fillGuide(core) {
   const tags = { title: 'h3', heading: 'h3', paragraph: 'p', item: 'li' };
-  const guide = $('guide-text');
+  const guide = byId('guide-text');
   let list = null;
   for (const block of core.guide()) {
     const element = document.createElement(tags[block.kind]);
@@ -57,9 +61,11 @@ function fillGuide(core) {
 }
 
 function wireStartValueDialog(core, lesson, view, begin) {
-  const input = $('start-value-input');
-  const problem = $('start-value-problem');
-  const link = $('share-link');
+  const input = byId('start-value-input');
+  const problem = byId('start-value-problem');
+  const link = byId('share-link');
+  byId('start-value-explanation').textContent =
+    `${core.texts().startValueExplanation} ${core.texts().startValueRule}`;
   const showLink = () => {
     const value = input.value.trim();
     const address = core.startValueProblem(value) ? location.href
@@ -68,13 +74,13 @@ function wireStartValueDialog(core, lesson, view, begin) {
     link.textContent = address;
   };
   input.oninput = showLink;
-  $('open-start-value').onclick = () => {
-    input.value = lesson.startValue();
+  byId('open-start-value').onclick = () => {
+    input.value = view.frame.startValue;
     problem.hidden = true;
     showLink();
-    openDialog($('start-value-dialog'));
+    openDialog(byId('start-value-dialog'));
   };
-  $('start-value-ok').onclick = () => {
+  byId('start-value-ok').onclick = () => {
     const text = core.startValueProblem(input.value.trim());
     problem.textContent = text;
     problem.hidden = !text;
@@ -82,50 +88,52 @@ function wireStartValueDialog(core, lesson, view, begin) {
       view.say(text);
       return;
     }
-    $('start-value-dialog').close();
-    begin(() => lesson.startWithText(input.value.trim(), view.selectedMeasure()));
+    byId('start-value-dialog').close();
+    begin(() => lesson.startWithText(input.value.trim()));
   };
 }
 
-function wireHistory(lesson) {
-  const name = () => `farbsuche-verlauf-${lesson.startValue()}`;
-  $('open-history').onclick = () => {
-    showSvg($('history-plot'), lesson.historySvg());
-    openDialog($('history-dialog'));
+function wireHistory(lesson, view) {
+  const name = () => `farbsuche-verlauf-${view.frame.startValue}`;
+  byId('open-history').onclick = () => {
+    showSvg(byId('history-plot'), lesson.historySvg());
+    openDialog(byId('history-dialog'));
   };
-  $('history-csv').onclick = () => download(`${name()}.csv`, lesson.historyCsv(), 'text/csv');
-  $('history-svg').onclick = () => download(`${name()}.svg`, lesson.historySvg(), 'image/svg+xml');
+  byId('history-csv').onclick = () => download(`${name()}.csv`, lesson.historyCsv(), 'text/csv');
+  byId('history-svg').onclick = () => download(`${name()}.svg`, lesson.historySvg(), 'image/svg+xml');
 }
 
-// "Automatisch weiter", which stops when found, when stuck for good (and says
-// why) or when the user takes over.
-function createStepper(lesson, view, area) {
-  return new Stepper(area, () => {
-    lesson.nextGeneration(view.selectedMeasure());
+// "Automatisch weiter" at the core's paces; it stops where the lesson says, and
+// the notice says why when the search cannot move.
+function createStepper(core, lesson, view, area) {
+  const pace = byId('pace');
+  for (const choice of core.paces()) {
+    const option = new Option(choice.text, String(choice.perSecond), false, choice.starting);
+    pace.append(option);
+  }
+  const stepper = new Stepper(area, Number(pace.value), () => {
+    const goesOn = lesson.step();
     view.show();
-    if (lesson.isFound()) return 'found';
-    const stuck = lesson.bredUnder() === view.selectedMeasure() && lesson.isStuck();
-    return stuck ? lesson.stuckReason() : '';
-  }, (running, reason) => {
-    $('automatic').checked = running;
-    if (reason) {
-      showNotice(reason);
-      view.say(reason);
-    }
+    if (view.frame.stuckNote) showNotice(view.frame.stuckNote);
+    return goesOn;
+  }, (running) => {
+    byId('automatic').checked = running;
   });
+  pace.onchange = () => stepper.setPace(Number(pace.value));
+  return stepper;
 }
 
 // "Quit" ends the lesson: a page cannot close its tab, so it offers to begin again.
 function wireQuit(controls, area, stepper, beginAgain) {
-  const around = [document.querySelector('.tools'), $('status-line'), area];
+  const around = [document.querySelector('.tools'), byId('status-line'), area];
   controls.Command2.onclick = () => {
     stepper.setRunning(false);
     for (const part of around) part.hidden = true;
-    $('ended').hidden = false;
-    $('begin-again').focus();
+    byId('ended').hidden = false;
+    byId('begin-again').focus();
   };
-  $('begin-again').onclick = () => {
-    $('ended').hidden = true;
+  byId('begin-again').onclick = () => {
+    byId('ended').hidden = true;
     for (const part of around) part.hidden = false;
     beginAgain();
     controls.Command3.focus();
@@ -133,60 +141,78 @@ function wireQuit(controls, area, stepper, beginAgain) {
 }
 
 function wireTools(core, lesson, view, stepper, begin) {
-  $('same-colour').onclick = () => begin(() => lesson.restartSameColour(view.selectedMeasure()));
-  $('show-scores').onchange = (event) => {
-    view.setScoresShown(event.target.checked);
-    view.say(lesson.announcement(view.scoresShown));
+  byId('same-colour').onclick = () => begin(() => lesson.restartSameColour());
+  byId('show-scores').onchange = (event) => {
+    lesson.showScores(event.target.checked);
+    view.show();
   };
-  $('automatic').onchange = (event) =>
-    stepper.setRunning(event.target.checked && !lesson.isFound());
-  $('pace').onchange = (event) => stepper.setPace(Number(event.target.value));
+  byId('automatic').onchange = (event) =>
+    stepper.setRunning(event.target.checked && !view.frame.found);
   wireStartValueDialog(core, lesson, view, begin);
-  wireHistory(lesson);
-  const comparison = new ComparisonView(core, (text) => view.say(text), servedOverHttp);
-  $('open-comparison').onclick = () => comparison.open(lesson.startValue());
-  $('open-guide').onclick = () => {
-    if (!$('guide-text').hasChildNodes()) fillGuide(core);
-    openDialog($('guide-dialog'));
+  wireHistory(lesson, view);
+  const comparison = new ComparisonView(core, (text) => view.say(text), showNotice,
+    servedOverHttp);
+  byId('open-comparison').onclick = () => comparison.open(view.frame.startValue);
+  byId('open-guide').onclick = () => {
+    if (!byId('guide-text').hasChildNodes()) fillGuide(core);
+    openDialog(byId('guide-dialog'));
   };
 }
 
-async function start() {
-  const core = await globalThis.farbsucheCoreLoading;
+function startLesson(core) {
   const layout = core.form1Layout();
   document.title = layout.title;
-  const area = $('form1');
+  const area = byId('form1');
   const controls = buildClientArea(area, layout);
   controls.Option1.querySelector('input').checked = true;
   fitToStage(core, area, controls, layout);
 
   const lesson = new core.Lesson();
-  const view = new LessonView(core, lesson, controls,
-    { stage: $('stage'), area, statusLine: $('status-line'), announcer: $('announcer') });
-  const stepper = createStepper(lesson, view, area);
+  const view = new LessonView(core, lesson, layout, controls,
+    { stage: byId('stage'), area, statusLine: byId('status-line'), announcer: byId('announcer') });
+  const stepper = createStepper(core, lesson, view, area);
   // Every new search: start it, keep the address on it, show it.
   const begin = (startSearch) => {
     stepper.setRunning(false);
     showNotice(startSearch() || '');
-    rememberStartValue(lesson);
     view.show();
+    rememberStartValue(view.frame);
   };
-  const fromClock = () => begin(() => lesson.startFromClock(view.selectedMeasure()));
+  const newColour = () => begin(() => lesson.newColour());
 
   const addressValue = startValueInAddress(location.href);
-  if (addressValue === null) fromClock();
-  else begin(() => lesson.startWithText(addressValue, view.selectedMeasure()));
+  if (addressValue === null) newColour();
+  else begin(() => lesson.startWithText(addressValue));
 
   controls.Command3.onclick = () => {
-    lesson.nextGeneration(view.selectedMeasure());
+    lesson.nextGeneration();
     view.show();
   };
-  controls.Command1.onclick = fromClock;
-  wireQuit(controls, area, stepper, fromClock);
-  area.addEventListener('change', () => view.showRuleNote());
+  controls.Command1.onclick = newColour;
+  wireQuit(controls, area, stepper, newColour);
+  area.addEventListener('change', () => {
+    lesson.choose(view.selectedMeasure());
+    view.show();
+  });
   wireTools(core, lesson, view, stepper, begin);
+  if (!view.frame.found) controls.Command3.focus();
+}
 
-  if (!lesson.isFound()) controls.Command3.focus();
+async function start() {
+  let core;
+  try {
+    // Undefined when the core's script itself did not load.
+    core = await globalThis.farbsucheCoreLoading;
+    if (!core) throw new Error('no core');
+  } catch {
+    // The tools need the core too; the notice says what to do.
+    document.querySelector('.tools').hidden = true;
+    showNotice('Farbsuche konnte nicht geladen werden. Bitte die Seite neu laden; hilft das '
+      + 'nicht, kann dieser Browser sie nicht ausführen.');
+    document.documentElement.dataset.ready = 'failed';
+    return;
+  }
+  startLesson(core);
   requestAnimationFrame(() => performance.mark('farbsuche-grid-painted'));
   document.documentElement.dataset.ready = 'true';
   // After the first grid, so that keeping the files for offline use does not

@@ -5,23 +5,7 @@
 // network. The build names the cache after the files' contents: a new build is
 // a new cache, which replaces the old one when the page next starts.
 const cacheName = 'farbsuche-@PAGE_FILES_HASH@';
-const pageFiles = [
-  './',
-  'index.html',
-  'farbsuche.css',
-  'farbsuche.svg',
-  'manifest.webmanifest',
-  'farbsuche-core.js',
-  'farbsuche-core.wasm',
-  'client_area.js',
-  'comparison_view.js',
-  'comparison_worker.js',
-  'dialogs.js',
-  'lesson_view.js',
-  'main.js',
-  'start_value.js',
-  'stepping.js',
-];
+const pageFiles = @PAGE_FILES@;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)));

@@ -1,20 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Automatisch weiter": presses "Nächste Generation" at a pace until the colour
-// is found, the search is stuck for good, or the user takes over in the grid.
+// "Automatisch weiter": presses "Nächste Generation" at a pace until the lesson
+// says stepping ends (found, or stuck for good), or the user takes over in the
+// grid.
 
 const modifierKeys = new Set(['Alt', 'AltGraph', 'Control', 'Shift', 'Meta']);
 
 export class Stepper {
-  // step() takes one generation and returns what stopped the stepping: 'found',
-  // a German reason, or nothing. onChange(running, reason) hears every change.
-  constructor(area, step, onChange) {
+  // step() takes one step and returns whether stepping goes on; onChange(running)
+  // hears every change.
+  constructor(area, perSecond, step, onChange) {
     this.area = area;
     this.step = step;
     this.onChange = onChange;
     this.timer = null;
-    this.perSecond = 2;
+    this.perSecond = perSecond;
     this.takeOver = (event) => {
       if (event.type === 'keydown' && modifierKeys.has(event.key)) return;
       if (this.area.contains(event.target)) this.setRunning(false);
@@ -33,7 +34,7 @@ export class Stepper {
     }
   }
 
-  setRunning(running, reason = '') {
+  setRunning(running) {
     if (running && !this.isRunning()) {
       document.addEventListener('pointerdown', this.takeOver, true);
       document.addEventListener('keydown', this.takeOver, true);
@@ -43,13 +44,12 @@ export class Stepper {
       document.removeEventListener('keydown', this.takeOver, true);
       this.stopTimer();
     }
-    this.onChange(this.isRunning(), reason);
+    this.onChange(this.isRunning());
   }
 
   startTimer() {
     this.timer = setInterval(() => {
-      const stop = this.step();
-      if (stop) this.setRunning(false, stop === 'found' ? '' : stop);
+      if (!this.step()) this.setRunning(false);
     }, 1000 / this.perSecond);
   }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout/guide_text.h"
+#include "lesson/guide_text.h"
 
 #include <gtest/gtest.h>
 

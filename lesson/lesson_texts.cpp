@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout/lesson_texts.h"
+#include "lesson/lesson_texts.h"
 
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
@@ -70,19 +70,39 @@ std::string ComparisonIntroText() {
            "die Farbe findet.";
 }
 
+std::string ComparisonRunningText() {
+    return "Die Suchen laufen …";
+}
+
+std::string ComparisonCancelledText() {
+    return "Abgebrochen.";
+}
+
 std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst) {
     return "Fertig mit Startwert " + std::to_string(startValue) + ". Am schlechtesten schneidet " +
            std::string(MeasureCaption(worst)) + " ab.";
 }
 
-std::string StuckReason(RgbTriple parent, RgbTriple target) {
+std::string StuckNote(RgbTriple parent, RgbTriple target) {
+    const std::string lead = "Die Suche kommt nicht mehr voran: ";
     if (ScoreOf(ScoreMeasure::ProductOfDifferences, parent, target) == 0) {
-        return "Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund überein. Ihr "
+        return lead +
+               "Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund überein. Ihr "
                "Produkt ist 0, und kein Nachkomme kann weniger haben.";
     }
-    return "Die Mittelfarbe liegt in jedem Kanal " + std::to_string(FarEnoughToStay()) +
+    return lead + "Die Mittelfarbe liegt in jedem Kanal " + std::to_string(FarEnoughToStay()) +
            " oder mehr vom Hintergrund entfernt. Jede Farbe hat eine Bewertung von " + Limit() +
            " oder mehr, und keine kann gewinnen.";
+}
+
+std::string StartValueExplanation() {
+    return "Mit demselben Startwert bekommt jeder dieselbe Zielfarbe und, wenn alle gleich "
+           "drücken, dieselben Generationen.";
+}
+
+std::string PaceText(int pressesPerSecond) {
+    return std::to_string(pressesPerSecond) +
+           (pressesPerSecond == 1 ? " Schritt je Sekunde" : " Schritte je Sekunde");
 }
 
 } // namespace farbsuche

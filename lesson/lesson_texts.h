@@ -44,11 +44,22 @@ std::string GenerationAnnouncement(int generation, int distance, bool found,
 // What Maße vergleichen does, before it has run.
 std::string ComparisonIntroText();
 
+// What Maße vergleichen says while its searches run, and when they were cancelled.
+std::string ComparisonRunningText();
+std::string ComparisonCancelledText();
+
 // What Maße vergleichen says when it is done.
 std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst);
 
-// Why a search under the product can no longer move.
+// Why a search under the product can no longer move, as the note that stops
+// automatic stepping says it.
 // REQUIRES: IsStuck(ScoreMeasure::ProductOfDifferences, parent, target).
-std::string StuckReason(RgbTriple parent, RgbTriple target);
+std::string StuckNote(RgbTriple parent, RgbTriple target);
+
+// What a shared start value is good for, where a person enters one.
+std::string StartValueExplanation();
+
+// A pace of automatic stepping: "1 Schritt je Sekunde", "4 Schritte je Sekunde".
+std::string PaceText(int pressesPerSecond);
 
 } // namespace farbsuche

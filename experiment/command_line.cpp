@@ -1,11 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "experiment/arguments.h"
-
-#include "experiment/experiment.h"
-
-#include <charconv>
+#include "experiment/command_line.h"
 
 namespace farbsuche::experiment {
 
@@ -17,20 +13,6 @@ std::string Quoted(std::string_view text) {
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
     return "„" + std::string(text.substr(0, end)) + "…“";
-}
-
-SeedArgument ReadSeed(std::string_view option, std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || status != std::errc{} || end != text.data() + text.size()) {
-        return {std::nullopt, std::string(option) + ": " + Quoted(text) +
-                                  " ist keine ganze Zahl (erlaubt: " + SeedRange() + ")"};
-    }
-    return {value, {}};
-}
-
-std::string SeedRange() {
-    return "0 bis " + std::to_string(MaxSeed);
 }
 
 std::string VersionText(std::string_view program, std::string_view version) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The sentences that explain the search to a class, written out here in full.
-#include "layout/lesson_texts.h"
+#include "lesson/lesson_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -94,20 +94,27 @@ TEST(GenerationAnnouncement, NamesTheMarkedMemberOnlyWhileTheScoresAreShown) {
     }
 }
 
-TEST(StuckReason, SaysWhyInTheWordsOfTheWindow) {
+TEST(StuckNote, SaysWhyTheSearchCannotMove) {
     const RgbTriple target{100, 120, 140};
-    EXPECT_EQ(StuckReason({100, 0, 256}, target),
-              std::string("Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund "
+    EXPECT_EQ(StuckNote({100, 0, 256}, target),
+              std::string("Die Suche kommt nicht mehr voran: Die Mittelfarbe stimmt in einem Kanal "
+                          "genau mit dem Hintergrund "
                           "überein. Ihr Produkt ist 0, und kein Nachkomme kann weniger haben."));
-    EXPECT_EQ(StuckReason({38, 182, 78}, target),
-              "Die Mittelfarbe liegt in jedem Kanal 62 oder mehr vom Hintergrund entfernt. Jede "
+    EXPECT_EQ(StuckNote({38, 182, 78}, target),
+              "Die Suche kommt nicht mehr voran: Die Mittelfarbe liegt in jedem Kanal 62 oder mehr "
+              "vom Hintergrund entfernt. Jede "
               "Farbe hat eine Bewertung von 100.000 oder mehr, und keine kann gewinnen.");
 }
 
 TEST(ComparisonFinishedText, NamesTheStartValueInFullAndTheWorstMeasure) {
-    EXPECT_EQ(ComparisonFinishedText(18446744073709551615u, Product),
-              "Fertig mit Startwert 18446744073709551615. Am schlechtesten schneidet "
+    EXPECT_EQ(ComparisonFinishedText(9007199254740991u, Product),
+              "Fertig mit Startwert 9007199254740991. Am schlechtesten schneidet "
               "Min: dr * dg * db ab.");
+}
+
+TEST(PaceText, CountsStepsInGerman) {
+    EXPECT_EQ(PaceText(1), "1 Schritt je Sekunde");
+    EXPECT_EQ(PaceText(10), "10 Schritte je Sekunde");
 }
 
 } // namespace

@@ -9,20 +9,20 @@ namespace farbsuche {
 
 class Announcer;
 class Form1;
-class ScoreOverlay;
 
-// Says GenerationAnnouncement after every generation the form shows.
-class GenerationAnnouncer : public QObject {
+// Says what the lesson announces after each change the form shows: the new
+// generation, a switch of the measure while the scores are shown, why stepping
+// stopped.
+class LessonAnnouncer : public QObject {
     Q_OBJECT
 
 public:
-    GenerationAnnouncer(const Form1& form, const ScoreOverlay& overlay, Announcer& announcer);
+    LessonAnnouncer(const Form1& form, Announcer& announcer);
 
 private:
     void Announce();
 
     const Form1& form_;
-    const ScoreOverlay& overlay_;
     Announcer& announcer_;
 };
 

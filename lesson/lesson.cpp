@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/lesson.h"
+
+#include "experiment/number_format.h"
+#include "layout/contrast.h"
+#include "lesson/lesson_texts.h"
+
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace farbsuche {
+
+Lesson::Lesson(StartValueSource startValues) : startValues_(std::move(startValues)) {}
+
+void Lesson::NewColour() {
+    StartWith(startValues_());
+}
+
+void Lesson::StartWith(std::uint64_t startValue) {
+    startValue_ = startValue;
+    search_.StartSearch(startValue);
+    history_.BeginRun({search_.Target(), startValue});
+    Breed();
+}
+
+std::string Lesson::StartWithText(const std::string& text) {
+    if (const auto startValue = experiment::ReadStartValue(text)) {
+        StartWith(*startValue);
+        return {};
+    }
+    NewColour();
+    return experiment::StartValueProblem(text) + " Die Suche beginnt mit Startwert " +
+           std::to_string(startValue_) + ".";
+}
+
+void Lesson::RestartSameColour() {
+    StartWith(startValue_);
+}
+
+void Lesson::NextGeneration() {
+    search_.SelectParent();
+    Breed();
+}
+
+bool Lesson::Step() {
+    if (search_.IsFound())
+        return false;
+    NextGeneration();
+    if (IsStuck())
+        announcement_ += " " + StuckNote(search_.Member(0), search_.Target());
+    return !search_.IsFound() && !IsStuck();
+}
+
+void Lesson::Choose(ScoreMeasure measure) {
+    chosen_ = measure;
+    // A switch is news only where the scores say which measure they are of.
+    const bool outOfStep = scoresShown_ && chosen_ != bredUnder_;
+    announcement_ = outOfStep ? RuleNoteText(bredUnder_, chosen_, NoneCanWin()) : std::string();
+}
+
+void Lesson::ShowScores(bool shown) {
+    scoresShown_ = shown;
+    announcement_ = GenerationNews();
+}
+
+void Lesson::Breed() {
+    bredUnder_ = chosen_;
+    search_.Breed(bredUnder_);
+    history_.Record(search_, bredUnder_);
+    announcement_ = GenerationNews();
+}
+
+// Stuck for good only if the next breeding, too, is under the measure whose
+// selection cannot move.
+bool Lesson::IsStuck() const {
+    return bredUnder_ == chosen_ &&
+           farbsuche::IsStuck(bredUnder_, search_.Member(0), search_.Target());
+}
+
+bool Lesson::NoneCanWin() const {
+    return !ColourSearch::CanWin(search_.LastScore(search_.NextParent()));
+}
+
+std::string Lesson::GenerationNews() const {
+    std::optional<MarkedMember> marked;
+    if (scoresShown_) {
+        const int next = search_.NextParent();
+        const int score = search_.LastScore(next);
+        marked = MarkedMember{next, score, ColourSearch::CanWin(score)};
+    }
+    return GenerationAnnouncement(search_.Generation(), search_.ParentDistance(), search_.IsFound(),
+                                  marked);
+}
+
+namespace {
+
+// The member whose panel a control is, or -1: panels are named "Picture1(k)".
+int MemberOfControl(const char* name) {
+    constexpr char panel[] = "Picture1(";
+    if (std::strncmp(name, panel, sizeof panel - 1) != 0)
+        return -1;
+    return name[sizeof panel - 1] - '0';
+}
+
+ControlFrame Painted(RgbTriple colour, std::string text = {}) {
+    const RgbTriple shown = ShownColour(colour);
+    return {true, std::move(text), true, shown, BlackReadsOn(shown)};
+}
+
+// The found face shows the message, "Neustart" and "Quit" in place of
+// "Nächste Generation" and the grid's last row; the searching face the reverse.
+bool ShownOnFace(std::string_view name, int member, bool found) {
+    if (name == "Label5" || name == "Command1" || name == "Command2")
+        return found;
+    if (name == "Command3" || member >= 6)
+        return !found;
+    return true;
+}
+
+} // namespace
+
+LessonFrame Lesson::Frame() const {
+    LessonFrame frame;
+    frame.startValue = std::to_string(startValue_);
+    frame.target = ShownColour(search_.Target());
+    frame.generation = search_.Generation();
+    frame.distance = search_.ParentDistance();
+    frame.found = search_.IsFound();
+    frame.chosen = chosen_;
+    frame.bredUnder = bredUnder_;
+    frame.scoresShown = scoresShown_;
+    frame.noneCanWin = NoneCanWin();
+    frame.stepsOn = !frame.found && !IsStuck();
+    frame.announcement = announcement_;
+    if (scoresShown_)
+        frame.ruleNote = RuleNoteText(bredUnder_, chosen_, frame.noneCanWin);
+    if (IsStuck())
+        frame.stuckNote = StuckNote(search_.Member(0), search_.Target());
+
+    const int next = search_.NextParent();
+    for (int k = 0; k < ColourSearch::MemberCount; ++k) {
+        MemberFrame& member = frame.members[k];
+        member.channels = ColourDescription(search_.Member(k));
+        member.score = search_.LastScore(k);
+        member.scoreText = experiment::GermanWhole(member.score);
+        member.canWin = ColourSearch::CanWin(member.score);
+        member.marked = k == next;
+    }
+
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
+        const std::string_view name = Form1Controls[i].name;
+        const int member = MemberOfControl(Form1Controls[i].name);
+        ControlFrame& control = frame.controls[i];
+        if (member >= 0)
+            control = Painted(search_.Member(member));
+        else if (name == "Label1" || name == "Label2" || name == "Label6")
+            control = Painted(search_.Target(), Form1Controls[i].caption);
+        else if (name == "Label3")
+            control.text = ColourText(search_.Target());
+        else if (name == "Label4")
+            control.text = ColourText(search_.Member(0));
+        else if (name == "Label7")
+            control.text = std::to_string(search_.Generation());
+        else
+            control.text = Form1Controls[i].caption;
+        control.visible = ShownOnFace(name, member, frame.found);
+    }
+    return frame;
+}
+
+} // namespace farbsuche

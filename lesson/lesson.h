@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "experiment/history.h"
+#include "experiment/start_value.h"
+#include "lesson/lesson_frame.h"
+#include "search/colour_search.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace farbsuche {
+
+// How fast automatic stepping may press "Nächste Generation", in presses a
+// second, and the pace it starts at: slow enough to read the scores.
+inline constexpr std::array<int, 4> Paces{1, 2, 4, 10};
+inline constexpr int StartingPace = 2;
+
+// One lesson with the colour search, as every face of the program runs it: the
+// start value and its search, the measure chosen and the one the shown scores
+// were bred under, whether the scores are shown, and the history of the runs
+// on the colour. Each change leaves a LessonFrame that says all a face draws.
+//
+// Start a search (NewColour, StartWith, StartWithText) before anything else.
+class Lesson {
+public:
+    // Where "Neustart" and "Neue Farbe" take their start values from.
+    using StartValueSource = std::function<std::uint64_t()>;
+
+    explicit Lesson(StartValueSource startValues = experiment::ReadableStartValueFromClock);
+
+    // A new target from the next start value of the source.
+    void NewColour();
+    // A new search on startValue. REQUIRES: startValue <= ColourSearch::MaxStartValue.
+    void StartWith(std::uint64_t startValue);
+    // A new search on the start value text names; when it names none, a new
+    // colour, and the German sentence that says why comes back (else nothing).
+    std::string StartWithText(const std::string& text);
+    // The same target again from mid-grey at generation 1: a further run.
+    void RestartSameColour();
+    // "Nächste Generation": the best of the scores shown becomes the parent, and
+    // its offspring are bred under the measure chosen now.
+    // REQUIRES: the colour is not found.
+    void NextGeneration();
+    // One press of automatic stepping: NextGeneration unless the colour is found.
+    // Returns whether stepping goes on (LessonFrame::stepsOn).
+    bool Step();
+
+    // The option selected; the search hears of it at the next breeding.
+    void Choose(ScoreMeasure measure);
+    void ShowScores(bool shown);
+
+    LessonFrame Frame() const;
+
+    const ColourSearch& Search() const { return search_; }
+    std::uint64_t StartValue() const { return startValue_; }
+    ScoreMeasure Chosen() const { return chosen_; }
+    ScoreMeasure BredUnder() const { return bredUnder_; }
+    const experiment::HistoryLog& History() const { return history_; }
+
+private:
+    void Breed();
+    bool IsStuck() const;
+    bool NoneCanWin() const;
+    std::string GenerationNews() const;
+
+    StartValueSource startValues_;
+    std::uint64_t startValue_ = 0;
+    ColourSearch search_;
+    ScoreMeasure chosen_ = ScoreMeasure::SumOfDifferences;
+    ScoreMeasure bredUnder_ = ScoreMeasure::SumOfDifferences;
+    bool scoresShown_ = false;
+    experiment::HistoryLog history_;
+    std::string announcement_;
+};
+
+} // namespace farbsuche

@@ -1,0 +1,238 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The lesson as both faces run it. The expected figures were worked out apart
+// from this code: the targets, scores and generations from a separate model of
+// the search built from its published rules, the sentences by hand.
+#include "lesson/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace farbsuche {
+namespace {
+
+constexpr ScoreMeasure Sum = ScoreMeasure::SumOfDifferences;
+constexpr ScoreMeasure Squares = ScoreMeasure::SumOfSquares;
+constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
+
+// Start values with targets worth a lesson: 4711 gives 61/94/123, found under
+// the sum after six presses; 611 gives 131/127/134, found at once; 103 gives
+// 55/63/198, 62 or more from mid-grey in every channel.
+constexpr std::uint64_t Class = 4711, FoundAtOnce = 611, FarOff = 103;
+
+// What a test does to a lesson: press (n), choose option 1 to 3, show the scores
+// (s), step automatically (t), same colour again (r), new colour (c).
+void Play(Lesson& lesson, const std::string& actions) {
+    for (const char action : actions) {
+        switch (action) {
+        case 'n':
+            lesson.NextGeneration();
+            break;
+        case '1':
+        case '2':
+        case '3':
+            lesson.Choose(AllMeasures[action - '1']);
+            break;
+        case 's':
+            lesson.ShowScores(true);
+            break;
+        case 't':
+            lesson.Step();
+            break;
+        case 'r':
+            lesson.RestartSameColour();
+            break;
+        case 'c':
+            lesson.NewColour();
+            break;
+        default:
+            FAIL() << "no action " << action;
+        }
+    }
+}
+
+int Runs(const Lesson& lesson) {
+    const auto& points = lesson.History().Points();
+    return points.empty() ? 0 : points.back().run;
+}
+
+const std::string Unmarked = "Umrahmt: die nächste Mittelfarbe. Durchgestrichen: 100.000 oder "
+                             "mehr, kann nicht gewinnen.";
+const std::string FarOffNote =
+    "Die Suche kommt nicht mehr voran: Die Mittelfarbe liegt in jedem Kanal 62 oder mehr vom "
+    "Hintergrund entfernt. Jede Farbe hat eine Bewertung von 100.000 oder mehr, und keine kann "
+    "gewinnen.";
+
+TEST(Lesson, PressesSwitchesAndStartsLeaveTheFrameAClassExpects) {
+    struct Case {
+        const char* name;
+        std::string before; // actions before the start
+        std::uint64_t startValue;
+        std::string actions;
+        int generation;
+        bool found;
+        ScoreMeasure bredUnder, chosen;
+        int marked; // the member the next press makes the parent
+        bool noneCanWin, stepsOn;
+        int runs;
+        std::string announcement, ruleNote, stuckNote;
+    };
+    const Case cases[] = {
+        {"the first generation", "", Class, "", 1, false, Sum, Sum, 7, false, true, 1,
+         "Generation 1, Abstand 106.", "", ""},
+        {"six presses find the colour", "", Class, "nnnnnn", 7, true, Sum, Sum, 0, false, false, 1,
+         "Die Farbe ist genügend genau gefunden. Generation 7, Abstand 5.", "", ""},
+        {"found at once", "", FoundAtOnce, "", 1, true, Sum, Sum, 0, false, false, 1,
+         "Die Farbe ist genügend genau gefunden. Generation 1, Abstand 10.", "", ""},
+        {"the scores name the member they mark", "", Class, "s", 1, false, Sum, Sum, 7, false, true,
+         1, "Generation 1, Abstand 106. Beste Bewertung 102 bei Nachkomme 7.", Unmarked, ""},
+        {"a switch with the scores shown is told", "", Class, "s3", 1, false, Sum, Product, 7,
+         false, true, 1,
+         "Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation.",
+         "Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation.", ""},
+        {"a switch with the scores hidden is not", "", Class, "3", 1, false, Sum, Product, 7, false,
+         true, 1, "", "", ""},
+        {"the press after a switch selects by the old scores", "", Class, "s3n", 2, false, Product,
+         Product, 2, false, true, 1,
+         "Generation 2, Abstand 102. Beste Bewertung 828 bei Nachkomme 2.", Unmarked, ""},
+        {"switching back waits for the next press too", "", Class, "s3n1", 2, false, Product, Sum,
+         2, false, true, 1,
+         "Bewertet mit Min: dr * dg * db – das gewählte Maß gilt ab der nächsten Generation.",
+         "Bewertet mit Min: dr * dg * db – das gewählte Maß gilt ab der nächsten Generation.", ""},
+        {"far off under the product nothing can win", "3", FarOff, "s", 1, false, Product, Product,
+         0, true, false, 1,
+         "Generation 1, Abstand 208. Keine Bewertung unter 100.000, die Mittelfarbe bleibt.",
+         "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt.", FarOffNote},
+        {"stuck only while the product stays chosen", "3", FarOff, "1", 1, false, Product, Sum, 0,
+         true, true, 1, "", "", ""},
+        {"automatic stepping stops where it is stuck", "3", FarOff, "t", 2, false, Product, Product,
+         0, true, false, 1, "Generation 2, Abstand 208. " + FarOffNote, "", FarOffNote},
+        {"automatic stepping takes no step on a found colour", "", FoundAtOnce, "tt", 1, true, Sum,
+         Sum, 0, false, false, 1,
+         "Die Farbe ist genügend genau gefunden. Generation 1, Abstand 10.", "", ""},
+        {"the same colour again is a further run", "", Class, "nnrn", 2, false, Sum, Sum, 2, false,
+         true, 2, "Generation 2, Abstand 102.", "", ""},
+        {"a new colour begins the history anew", "", Class, "nnrc", 1, true, Sum, Sum, 0, false,
+         false, 1, "Die Farbe ist genügend genau gefunden. Generation 1, Abstand 10.", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson lesson([] { return FoundAtOnce; });
+        Play(lesson, c.before);
+        lesson.StartWith(c.startValue);
+        Play(lesson, c.actions);
+        const LessonFrame frame = lesson.Frame();
+        EXPECT_EQ(frame.generation, c.generation);
+        EXPECT_EQ(frame.found, c.found);
+        EXPECT_EQ(frame.bredUnder, c.bredUnder);
+        EXPECT_EQ(frame.chosen, c.chosen);
+        EXPECT_TRUE(frame.members[c.marked].marked);
+        for (int k = 0; k < ColourSearch::MemberCount; ++k)
+            EXPECT_EQ(frame.members[k].canWin, !c.noneCanWin) << "member " << k;
+        EXPECT_EQ(frame.noneCanWin, c.noneCanWin);
+        EXPECT_EQ(frame.stepsOn, c.stepsOn);
+        EXPECT_EQ(Runs(lesson), c.runs);
+        EXPECT_EQ(frame.announcement, c.announcement);
+        EXPECT_EQ(frame.ruleNote, c.ruleNote);
+        EXPECT_EQ(frame.stuckNote, c.stuckNote);
+    }
+}
+
+// The controls that are hidden on a frame, by name.
+std::set<std::string> Hidden(const LessonFrame& frame) {
+    std::set<std::string> hidden;
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
+        if (!frame.controls[i].visible)
+            hidden.insert(Form1Controls[i].name);
+    }
+    return hidden;
+}
+
+const ControlFrame& Control(const LessonFrame& frame, const std::string& name) {
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
+        if (Form1Controls[i].name == name)
+            return frame.controls[i];
+    }
+    throw std::invalid_argument(name);
+}
+
+TEST(Lesson, TheFoundFaceSwapsTheButtonsAndTheGridsLastRowForTheMessage) {
+    Lesson lesson;
+    lesson.StartWith(Class);
+    EXPECT_EQ(Hidden(lesson.Frame()), (std::set<std::string>{"Label5", "Command1", "Command2"}));
+    Play(lesson, "nnnnnn");
+    EXPECT_EQ(Hidden(lesson.Frame()),
+              (std::set<std::string>{"Command3", "Picture1(6)", "Picture1(7)", "Picture1(8)"}));
+    lesson.RestartSameColour();
+    EXPECT_EQ(Hidden(lesson.Frame()), (std::set<std::string>{"Label5", "Command1", "Command2"}));
+}
+
+TEST(Lesson, TheValuesAndColoursStandWhereTheWindowShowsThem) {
+    Lesson lesson;
+    lesson.StartWith(Class);
+    lesson.NextGeneration();
+    const LessonFrame frame = lesson.Frame();
+    EXPECT_EQ(frame.startValue, "4711");
+    EXPECT_EQ(Control(frame, "Label3").text, " 61 /  94 /  123");
+    EXPECT_EQ(Control(frame, "Label4").text, " 121 /  126 /  113");
+    EXPECT_EQ(Control(frame, "Label7").text, "2");
+    EXPECT_EQ(Control(frame, "Command3").text, "Nächste Generation");
+    for (const char* caption : {"Label1", "Label2", "Label6"}) {
+        const ControlFrame& control = Control(frame, caption);
+        EXPECT_TRUE(control.painted) << caption;
+        EXPECT_EQ(control.colour, (RgbTriple{61, 94, 123})) << caption;
+        // 61/94/123 is dark enough that white reads better.
+        EXPECT_FALSE(control.blackInk) << caption;
+    }
+    const ControlFrame& parent = Control(frame, "Picture1(0)");
+    EXPECT_EQ(parent.colour, (RgbTriple{121, 126, 113}));
+    EXPECT_EQ(frame.members[0].channels, "Rot 121, Grün 126, Blau 113");
+    EXPECT_FALSE(Control(frame, "Label5").painted);
+    EXPECT_FALSE(Control(frame, "Command3").painted);
+}
+
+TEST(Lesson, AStartValueAsTextIsReadOnceForEveryFace) {
+    struct Case {
+        const char* text;
+        std::uint64_t startValue; // FoundAtOnce where the text is refused
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"4711", 4711, ""},
+        {"0", 0, ""},
+        {"9007199254740991", 9007199254740991u, ""},
+        {"9007199254740992", FoundAtOnce,
+         "„9007199254740992“ ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis "
+         "9007199254740991. Die Suche beginnt mit Startwert 611."},
+        {"-1", FoundAtOnce,
+         "„-1“ ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis "
+         "9007199254740991. Die Suche beginnt mit Startwert 611."},
+        {"12a", FoundAtOnce, nullptr},
+        {"", FoundAtOnce, nullptr},
+        {" 7", FoundAtOnce, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Lesson lesson([] { return FoundAtOnce; });
+        const std::string problem = lesson.StartWithText(c.text);
+        EXPECT_EQ(lesson.StartValue(), c.startValue);
+        if (c.problem)
+            EXPECT_EQ(problem, c.problem);
+        else
+            EXPECT_TRUE(problem.ends_with("Die Suche beginnt mit Startwert 611.")) << problem;
+    }
+}
+
+TEST(Lesson, ThePacesAreOnOfferAndItStartsAtOneOfThem) {
+    EXPECT_EQ(std::vector<int>(Paces.begin(), Paces.end()), (std::vector<int>{1, 2, 4, 10}));
+    EXPECT_EQ(StartingPace, 2);
+}
+
+} // namespace
+} // namespace farbsuche

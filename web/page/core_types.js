@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the C++ core returns to the page's scripts (web/bindings.cpp), for
+// editors and readers. The binding's test checks that every object the core
+// returns has exactly the properties named here.
+
+/**
+ * @typedef {object} RgbTriple
+ * @property {number} red
+ * @property {number} green
+ * @property {number} blue
+ */
+
+/**
+ * One designed control as the lesson shows it now.
+ * @typedef {object} ControlFrame
+ * @property {boolean} visible
+ * @property {string} text the caption, or the value a value label shows
+ * @property {boolean} painted whether colour replaces the system's ground
+ * @property {RgbTriple} colour the target or a member, when painted
+ * @property {boolean} blackInk whether black text reads better on colour than white
+ */
+
+/**
+ * One member's panel beyond its colour.
+ * @typedef {object} MemberFrame
+ * @property {string} channels "Rot 128, Grün 128, Blau 128"
+ * @property {number} score what the next selection compares
+ * @property {string} scoreText the score as German readers write it
+ * @property {boolean} canWin
+ * @property {boolean} marked the member the next press makes the parent
+ */
+
+/**
+ * The lesson after a change: all the page draws.
+ * @typedef {object} LessonFrame
+ * @property {string} startValue
+ * @property {RgbTriple} target
+ * @property {number} generation
+ * @property {number} distance
+ * @property {boolean} found
+ * @property {object} chosen a core.Measure
+ * @property {object} bredUnder a core.Measure
+ * @property {boolean} scoresShown
+ * @property {boolean} noneCanWin
+ * @property {boolean} stepsOn whether automatic stepping goes on
+ * @property {ControlFrame[]} controls in the order of the layout's controls
+ * @property {MemberFrame[]} members 0 the parent, 1 to 8 the offspring
+ * @property {string} ruleNote the line beside the scores, empty while hidden
+ * @property {string} stuckNote why the search cannot move, or empty
+ * @property {string} announcement what the live region says, or empty
+ */
+
+/**
+ * A pace of automatic stepping.
+ * @typedef {object} Pace
+ * @property {number} perSecond
+ * @property {string} text
+ * @property {boolean} starting
+ */
+
+/**
+ * The sentences the page's own markup shows.
+ * @typedef {object} Texts
+ * @property {string} startValueExplanation
+ * @property {string} startValueRule
+ * @property {string} comparisonIntro
+ * @property {string} comparisonRunning
+ * @property {string} comparisonCancelled
+ */
+
+/**
+ * A finished comparison.
+ * @typedef {object} ComparisonResult
+ * @property {string} startValue
+ * @property {string} settingsLine
+ * @property {string} table
+ * @property {string} plot an SVG document
+ * @property {string} summaryCsv
+ * @property {string} finished
+ */
+
+export {};

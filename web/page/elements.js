@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How the page's modules find the page's elements: by id, and loudly when one
+// is missing, so that a renamed id fails at once instead of later.
+
+export function byId(id) {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`Die Seite hat kein Element „${id}“.`);
+  return element;
+}
