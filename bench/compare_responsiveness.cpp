@@ -4,8 +4,10 @@
 // How long the window's comparison of the measures takes, and the longest pause
 // of the event loop meanwhile, showing the result included: a timer asks to run
 // every millisecond, and the largest gap between its runs is the pause a user
-// feels. Usage: QT_QPA_PLATFORM=offscreen compare_responsiveness [RUNS]
-// (searches per measure, by default the window's default).
+// feels. Then how long "Abbrechen" takes in the middle of a long run, and how
+// long closing the window does. Usage: QT_QPA_PLATFORM=offscreen
+// compare_responsiveness [RUNS] (searches per measure, by default the window's
+// default).
 #include "window/compare_window.h"
 
 #include <QApplication>
@@ -36,7 +38,24 @@ int main(int argc, char* argv[]) {
                     "längste Pause der Ereignisschleife: %lld ms\n",
                     runs, farbsuche::experiment::DefaultMaxGenerations,
                     static_cast<long long>(elapsed), static_cast<long long>(longestPause));
-        app.quit();
+        ticker.stop();
+        // A run far too long to finish, ended after a moment by each way out.
+        window.SetSettings(farbsuche::experiment::MaxRuns, 1000, 2);
+        window.Start();
+        QTimer::singleShot(200, &app, [&] {
+            clock.restart();
+            window.Cancel();
+            const qint64 cancelled = clock.elapsed();
+            window.Start();
+            QTimer::singleShot(200, &app, [&, cancelled] {
+                clock.restart();
+                window.close();
+                std::printf(
+                    "Abbrechen mitten im Lauf: %lld ms, Schließen mitten im Lauf: %lld ms\n",
+                    static_cast<long long>(cancelled), static_cast<long long>(clock.elapsed()));
+                app.quit();
+            });
+        });
     });
     QTimer::singleShot(100, &app, [&] {
         clock.start();

@@ -6,6 +6,8 @@
 #include "search/score_measure.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace farbsuche {
 
@@ -60,6 +62,18 @@ constexpr double FitFactor(double availableWidth, double availableHeight) {
 // The option buttons carry the captions of the measures they select.
 constexpr const char* OptionCaption(ScoreMeasure measure) {
     return MeasureCaption(measure).data();
+}
+
+// The option button that selects each measure, in the order of AllMeasures.
+inline constexpr std::array<std::string_view, 3> MeasureOptions{"Option1", "Option2", "Option3"};
+
+// The measure that the option button called name selects, if it is one.
+constexpr std::optional<ScoreMeasure> MeasureOfOption(std::string_view name) {
+    for (std::size_t i = 0; i < MeasureOptions.size(); ++i) {
+        if (MeasureOptions[i] == name)
+            return AllMeasures[i];
+    }
+    return std::nullopt;
 }
 
 // The controls in the order the window creates them; later ones lie on top.

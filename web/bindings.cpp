@@ -60,6 +60,8 @@ val Control(const ControlLayout& layout) {
     control.set("windowGround", layout.ground == Ground::WindowBackground);
     control.set("accessibleName",
                 std::string(layout.accessibleName ? layout.accessibleName : layout.caption));
+    if (const auto measure = MeasureOfOption(layout.name))
+        control.set("measure", *measure);
     return control;
 }
 

@@ -223,11 +223,11 @@ void Form1::Darstellen() {
 }
 
 ScoreMeasure Form1::SelectedMeasure() const {
-    if (Option2->isChecked())
-        return ScoreMeasure::SumOfSquares;
-    if (Option3->isChecked())
-        return ScoreMeasure::ProductOfDifferences;
-    return ScoreMeasure::SumOfDifferences;
+    for (const QRadioButton* option : {Option1, Option2, Option3}) {
+        if (option->isChecked())
+            return *MeasureOfOption(option->objectName().toStdString());
+    }
+    return AllMeasures.front();
 }
 
 } // namespace farbsuche

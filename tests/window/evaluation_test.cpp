@@ -8,14 +8,15 @@
 #include "tests/support/run_program.h"
 #include "window/auto_stepper.h"
 #include "window/compare_window.h"
+#include "window/comparison_run.h"
 #include "window/history_window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -276,13 +277,12 @@ TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {
     comparison.SetSettings(1'000'000, 1000, 3);
     comparison.Start();
     ASSERT_TRUE(comparison.IsRunning());
-    QTest::qWait(20);
-    QElapsedTimer timer;
-    timer.start();
+    QSignalSpy finished(&comparison, &CompareWindow::Finished);
     comparison.Cancel();
-    EXPECT_LT(timer.elapsed(), 500) << "cancel took too long";
     EXPECT_FALSE(comparison.IsRunning());
     EXPECT_TRUE(comparison.Table().isEmpty());
+    QTest::qWait(100);
+    EXPECT_EQ(finished.count(), 0) << "a cancelled run reports nothing";
 
     // Closing the window cancels its run: nothing goes on unseen.
     comparison.Start();
@@ -292,16 +292,35 @@ TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {
     QTest::qWait(20);
 }
 
+// Ending a run under way stops its searches, joins its thread and reports
+// nothing; how long that takes, bench/compare_responsiveness measures.
+TEST(EvaluationEnd, ARunCancelledOrDestroyedUnderWayStopsAndReportsNothing) {
+    auto run = std::make_unique<ComparisonRun>(nullptr);
+    QSignalSpy finished(run.get(), &ComparisonRun::Finished);
+    const experiment::Experiment large{
+        {AllMeasures.begin(), AllMeasures.end()}, 1'000'000, 1000, 5};
+    run->Start(large);
+    QTRY_VERIFY(run->Done() > 0);
+    run->Cancel();
+    EXPECT_FALSE(run->IsRunning()) << "its thread has joined";
+    const long done = run->Done();
+    EXPECT_LT(done, run->Total());
+    QTest::qWait(100);
+    EXPECT_EQ(run->Done(), done) << "no search goes on";
+    EXPECT_EQ(finished.count(), 0);
+
+    run->Start(large);
+    ASSERT_TRUE(run->IsRunning());
+    run.reset(); // joins the thread, or this test hangs here
+}
+
 TEST(EvaluationEnd, QuittingDuringARunEndsCleanly) {
     auto window = std::make_unique<MainWindow>(testing::ReplayedStartValues(100));
     CompareWindow& comparison = window->OpenComparison();
     comparison.SetSettings(1'000'000, 1000, 5);
     comparison.Start();
     ASSERT_TRUE(comparison.IsRunning());
-    QElapsedTimer timer;
-    timer.start();
     window.reset(); // what quitting does: the windows go, the run with them
-    EXPECT_LT(timer.elapsed(), 500);
 }
 
 } // namespace

@@ -33,9 +33,8 @@ protected:
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        foundAtOpening = form.Search().IsFound();
         focusAtOpening = Focused();
-        testing::RestartUntilSearching(form);
+        ASSERT_FALSE(form.Search().IsFound()) << "the window opens searching on its start value";
     }
 
     // Presses key where the keyboard focus is.
@@ -45,8 +44,8 @@ protected:
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
 
-    Form1 form;
-    bool foundAtOpening = false;
+    // 30000 gives 88/198/128, 110 from mid-grey: the window opens searching.
+    Form1 form{testing::ReplayedStartValues(30000)};
     QString focusAtOpening;
 };
 
@@ -100,8 +99,14 @@ TEST_F(Form1Access, PanelsDescribeTheirCurrentChannels) {
 }
 
 TEST_F(Form1Access, TheFirstFocusIsOnTheMainButtonOfTheFace) {
-    EXPECT_EQ(focusAtOpening,
-              foundAtOpening ? testing::RestartButton : testing::NextGenerationButton);
+    EXPECT_EQ(focusAtOpening, testing::NextGenerationButton);
+    // 611 gives 131/127/134, 10 from mid-grey: found at once.
+    Form1 found{testing::ReplayedStartValues(611)};
+    found.show();
+    found.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&found));
+    ASSERT_TRUE(found.Search().IsFound());
+    EXPECT_EQ(Focused(), testing::RestartButton);
 }
 
 TEST_F(Form1Access, TabVisitsTheVisibleButtonsThenTheOptionGroup) {

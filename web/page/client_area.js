@@ -9,12 +9,6 @@ function idOf(name) {
   return name.replace(/\((\d+)\)$/, '-$1');
 }
 
-const measureByOption = {
-  Option1: 'SumOfDifferences',
-  Option2: 'SumOfSquares',
-  Option3: 'ProductOfDifferences',
-};
-
 function createControl(control) {
   let element;
   switch (control.kind) {
@@ -24,7 +18,7 @@ function createControl(control) {
       const input = document.createElement('input');
       input.type = 'radio';
       input.name = 'measure';
-      input.value = measureByOption[control.name];
+      input.value = control.name;
       const caption = document.createElement('span');
       caption.textContent = control.caption;
       element.append(input, caption);

@@ -22,9 +22,10 @@ export class LessonView {
     this.frame = null;
   }
 
+  // The measure of the option checked now, as the layout names it.
   selectedMeasure() {
     const checked = this.page.area.querySelector('input[name="measure"]:checked');
-    return this.core.Measure[checked.value];
+    return this.layout.controls.find((control) => control.name === checked.value).measure;
   }
 
   // Draws the lesson as it now stands and says what it announces.
