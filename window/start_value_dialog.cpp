@@ -26,9 +26,13 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     field_->setValidator(StartValueValidator(field_));
     field_->selectAll();
 
-    auto* explanation = new QLabel(
-        QString::fromStdString(StartValueExplanation() + " " + experiment::StartValueRule()), this);
+    auto* explanation = new QLabel(QString::fromStdString(StartValueExplanation()), this);
     explanation->setWordWrap(true);
+    // Why the value cannot begin a search, while it cannot.
+    auto* problem = new QLabel(this);
+    problem->setWordWrap(true);
+    problem->setAccessibleName(QStringLiteral("Problem"));
+    problem->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)
         ->setText(QStringLiteral("Mit diesem Startwert &beginnen"));
@@ -38,13 +42,17 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
             [this] { QApplication::clipboard()->setText(field_->text()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(field_, &QLineEdit::textChanged, this, [this, buttons] {
+    connect(field_, &QLineEdit::textChanged, this, [this, buttons, problem] {
         buttons->button(QDialogButtonBox::Ok)->setEnabled(Entered().has_value());
+        problem->setText(
+            QString::fromStdString(experiment::StartValueProblem(field_->text().toStdString())));
+        problem->setVisible(!problem->text().isEmpty());
     });
 
     auto* layout = new QFormLayout(this);
     layout->addRow(explanation);
     layout->addRow(QStringLiteral("&Startwert:"), field_);
+    layout->addRow(problem);
     layout->addRow(buttons);
 }
 

@@ -65,11 +65,18 @@ TEST(FarbsucheProgram, ABadArgumentGetsOneGermanLineAndStatus2WithoutADisplay) {
 }
 
 TEST(FarbsucheProgram, HelpAndVersionNeedNoDisplay) {
-    const testing::ProgramResult help = testing::RunProgram(FARBSUCHE_PROGRAM, {"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Aufruf: farbsuche [--seed S]\n")) << help.out;
-    for (const char* option : {"--seed S", "--help", "--version"})
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    // Help helps whatever follows it, a wrong value included.
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"--help", "--seed", "abc"}, {"--help", "--sed=5"}}) {
+        SCOPED_TRACE(arguments.back());
+        const testing::ProgramResult help = testing::RunProgram(FARBSUCHE_PROGRAM, arguments);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_TRUE(help.out.starts_with("Aufruf: farbsuche [--seed S]\n")) << help.out;
+        for (const char* option : {"--seed S", "--help", "--version"})
+            EXPECT_NE(help.out.find(option), std::string::npos) << option;
+        EXPECT_NE(help.out.find("(0 bis 9007199254740991)"), std::string::npos) << help.out;
+    }
     const testing::ProgramResult version = testing::RunProgram(FARBSUCHE_PROGRAM, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("farbsuche (Farbsuche) 1.0.0\n")) << version.out;

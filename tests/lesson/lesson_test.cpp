@@ -23,8 +23,9 @@ constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
 
 // Start values with targets worth a lesson: 4711 gives 61/94/123, found under
 // the sum after six presses; 611 gives 131/127/134, found at once; 103 gives
-// 55/63/198, 62 or more from mid-grey in every channel.
-constexpr std::uint64_t Class = 4711, FoundAtOnce = 611, FarOff = 103;
+// 55/63/198, 62 or more from mid-grey in every channel; 16 gives 205/104/67,
+// where under the product the parent scores 112.728 and offspring 8 57.226.
+constexpr std::uint64_t Class = 4711, FoundAtOnce = 611, FarOff = 103, ParentOut = 16;
 
 // What a test does to a lesson: press (n), choose option 1 to 3, show the scores
 // (s), step automatically (t), same colour again (r), new colour (c).
@@ -109,6 +110,9 @@ TEST(Lesson, PressesSwitchesAndStartsLeaveTheFrameAClassExpects) {
          0, true, false, 1,
          "Generation 1, Abstand 208. Keine Bewertung unter 100.000, die Mittelfarbe bleibt.",
          "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt.", FarOffNote},
+        {"the parent cannot win but an offspring can", "3", ParentOut, "s", 1, false, Product,
+         Product, 8, false, true, 1,
+         "Generation 1, Abstand 162. Beste Bewertung 57.226 bei Nachkomme 8.", Unmarked, ""},
         {"stuck only while the product stays chosen", "3", FarOff, "1", 1, false, Product, Sum, 0,
          true, true, 1, "", "", ""},
         {"automatic stepping stops where it is stuck", "3", FarOff, "t", 2, false, Product, Product,
@@ -133,8 +137,9 @@ TEST(Lesson, PressesSwitchesAndStartsLeaveTheFrameAClassExpects) {
         EXPECT_EQ(frame.bredUnder, c.bredUnder);
         EXPECT_EQ(frame.chosen, c.chosen);
         EXPECT_TRUE(frame.members[c.marked].marked);
-        for (int k = 0; k < ColourSearch::MemberCount; ++k)
-            EXPECT_EQ(frame.members[k].canWin, !c.noneCanWin) << "member " << k;
+        EXPECT_EQ(frame.members[c.marked].canWin, !c.noneCanWin);
+        for (int k = 0; k < ColourSearch::MemberCount && c.noneCanWin; ++k)
+            EXPECT_FALSE(frame.members[k].canWin) << "member " << k;
         EXPECT_EQ(frame.noneCanWin, c.noneCanWin);
         EXPECT_EQ(frame.stepsOn, c.stepsOn);
         EXPECT_EQ(Runs(lesson), c.runs);
@@ -216,6 +221,16 @@ TEST(Lesson, AStartValueAsTextIsReadOnceForEveryFace) {
         {"12a", FoundAtOnce, nullptr},
         {"", FoundAtOnce, nullptr},
         {" 7", FoundAtOnce, nullptr},
+        // Quoted back, a long text is cut before a character, never inside one.
+        {"7777777777777777777777777777777777777ü", FoundAtOnce,
+         "„7777777777777777777777777777777777777ü“ ist kein Startwert. Ein Startwert ist eine "
+         "ganze Zahl von 0 bis 9007199254740991. Die Suche beginnt mit Startwert 611."},
+        {"77777777777777777777777777777777777777777ü", FoundAtOnce,
+         "„7777777777777777777777777777777777777777…“ ist kein Startwert. Ein Startwert ist "
+         "eine ganze Zahl von 0 bis 9007199254740991. Die Suche beginnt mit Startwert 611."},
+        {"777777777777777777777777777777777777777ü", FoundAtOnce,
+         "„777777777777777777777777777777777777777…“ ist kein Startwert. Ein Startwert ist eine "
+         "ganze Zahl von 0 bis 9007199254740991. Die Suche beginnt mit Startwert 611."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

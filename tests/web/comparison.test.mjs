@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { expect, nativeBuild, test } from './fixtures.mjs';
+import { decodedWidth, expect, nativeBuild, test } from './fixtures.mjs';
 
 // What farbsuche-statistik prints and writes for the settings.
 function statistik(runs, maxGenerations, startValue) {
@@ -50,6 +50,8 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
   await dialog.getByRole('button', { name: 'Vergleichen' }).click();
   await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 30_000 });
   expect(await page.locator('#comparison-table').textContent()).toBe(expected.table);
+  await expect(page.locator('#comparison-count')).toHaveText('900 von 900 Suchen');
+  expect(await decodedWidth(page.locator('#comparison-plot img'))).toBeGreaterThan(0);
   await expect(page.locator('#announcer')).toHaveText(
     'Fertig mit Startwert 7. Am schlechtesten schneidet Min: dr * dg * db ab.');
   await expect(page.getByRole('img', { name: 'Farbsuche: gefundene Farben je Generation' }))
@@ -78,6 +80,9 @@ test('"Abbrechen" ends the run: no further progress, the settings free again',
     await expect(page.locator('#comparison-settings-line')).toHaveText('Abgebrochen.');
     await expect(dialog.getByRole('button', { name: 'Vergleichen' })).toBeEnabled();
     await expect(dialog.getByLabel('Suchen je Maß')).toBeEnabled();
+    // Nothing was finished, so there is nothing to save.
+    for (const name of ['Zusammenfassung als CSV', 'Jede Suche als CSV', 'Grafik als SVG'])
+      await expect(dialog.getByRole('button', { name })).toBeDisabled();
     const after = await count.textContent();
     await page.waitForTimeout(600);
     await expect(count).toHaveText(after);

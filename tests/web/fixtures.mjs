@@ -93,6 +93,15 @@ export async function chooseMeasure(page, option) {
   await control(page, option).locator('input').check();
 }
 
+// Whether the image that locator finds has decoded: a broken address still
+// makes an <img>, but one without a picture.
+export async function decodedWidth(locator) {
+  return locator.evaluate(async (image) => {
+    await image.decode().catch(() => {});
+    return image.naturalWidth;
+  });
+}
+
 export async function press(page) {
   await control(page, 'Command3').click();
 }

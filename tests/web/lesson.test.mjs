@@ -3,7 +3,7 @@
 
 // The lesson in the page: the same search as the native core, both faces and
 // their focus, the shown scores, automatic stepping, and the start value.
-import { chooseMeasure, control, expect, nativeReplay, press, test } from './fixtures.mjs';
+import { chooseMeasure, control, decodedWidth, expect, nativeReplay, press, test } from './fixtures.mjs';
 
 const options = { 1: 'Option1', 2: 'Option2', 3: 'Option3' };
 
@@ -149,6 +149,26 @@ test.describe('automatic stepping', () => {
     await expect(page.getByLabel('Automatisch weiter')).not.toBeChecked();
   });
 
+  test('a new pace takes effect while stepping runs', async ({ page, open }) => {
+    await page.clock.install();
+    await open('?startwert=4711');
+    await page.getByLabel('Tempo').selectOption('1');
+    await page.getByLabel('Automatisch weiter').check();
+    await page.clock.runFor(1000);
+    await expect(control(page, 'Label7')).toHaveText('2');
+    await page.getByLabel('Tempo').selectOption('10');
+    await page.clock.runFor(300);
+    await expect(control(page, 'Label7')).toHaveText('5');
+  });
+
+  test('the pace choices are the core\'s, starting at 2', async ({ page, open }) => {
+    await open('?startwert=4711');
+    await expect(page.getByLabel('Tempo').locator('option')).toHaveText([
+      '1 Schritt je Sekunde', '2 Schritte je Sekunde', '4 Schritte je Sekunde',
+      '10 Schritte je Sekunde']);
+    await expect(page.getByLabel('Tempo')).toHaveValue('2');
+  });
+
   test('stops when the user takes over in the grid, not for a modifier key', async ({ page, open }) => {
     await open('?startwert=4711');
     await page.getByLabel('Tempo').selectOption('1');
@@ -193,6 +213,7 @@ test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, 
   await page.getByRole('button', { name: 'Verlauf' }).click();
   const plot = page.getByRole('img', { name: 'Verlauf der Suche, Zielfarbe 61 / 94 / 123, Startwert 4711' });
   await expect(plot).toBeVisible();
+  expect(await decodedWidth(plot)).toBeGreaterThan(0);
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: 'Verlauf als CSV' }).click();
   const file = await download;

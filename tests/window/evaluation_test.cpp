@@ -258,18 +258,19 @@ TEST_F(Evaluation, VerlaufPrintsItsChartWithTargetAndStartValue) {
     HistoryWindow& history = window.OpenHistory();
     form.StartWith(4711);
     Click(form, testing::NextGenerationButton);
+    const PrintedPdf single =
+        PrintToPdf([&](QPrinter& printer) { return history.PrintTo(printer); });
+    EXPECT_NE(single.text.find("1 Lauf\n"), std::string::npos) << single.text;
+    // Two more runs on the same colour: three in all.
+    form.RestartSameColour();
+    Click(form, testing::NextGenerationButton);
+    form.RestartSameColour();
     const PrintedPdf printed =
         PrintToPdf([&](QPrinter& printer) { return history.PrintTo(printer); });
-    const RgbTriple t = form.Search().Target();
     EXPECT_EQ(printed.pages, 1);
-    EXPECT_NE(printed.text.find("Farbsuche: Verlauf der Suche"), std::string::npos) << printed.text;
-    EXPECT_NE(printed.text.find(QStringLiteral("Zielfarbe %1 / %2 / %3, Startwert 4711")
-                                    .arg(t.Red)
-                                    .arg(t.Green)
-                                    .arg(t.Blue)
-                                    .toStdString()),
-              std::string::npos)
-        << printed.text;
+    for (const char* line :
+         {"Farbsuche: Verlauf der Suche", "Zielfarbe 61 / 94 / 123, Startwert 4711", "3 Läufe\n"})
+        EXPECT_NE(printed.text.find(line), std::string::npos) << line << " in " << printed.text;
 }
 
 TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {

@@ -8,10 +8,14 @@
 #include "window/announcer.h"
 #include "window/auto_stepper.h"
 #include "window/colour_display.h"
+#include "window/start_value_dialog.h"
 #include "window/status_line.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,55 @@ QStringList Shown(const Form1& form) {
     for (const char* label : {"Label3", "Label4", "Label7"})
         shown << testing::Find<QLabel>(form, QString::fromLatin1(label))->text();
     return shown;
+}
+
+// The problem the Startwert dialog shows, or nothing while it shows none.
+QString Problem(const QDialog& dialog) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->accessibleName() == QStringLiteral("Problem"))
+            return label->isVisibleTo(&dialog) ? label->text() : QString();
+    }
+    ADD_FAILURE() << "the dialog has no place for a problem";
+    return {};
+}
+
+TEST(StartValue, TheDialogTakesTheWholeRangeAndSaysWhyNot) {
+    StartValueDialog dialog(4711, nullptr);
+    auto* field = dialog.findChild<QLineEdit*>();
+    QPushButton* begin = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(field->text(), QStringLiteral("4711"));
+    struct Case {
+        const char* typed;
+        std::optional<std::uint64_t> entered;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"9007199254740991", 9007199254740991u},
+        {"9007199254740990", 9007199254740990u},
+        {"9007199254740992", std::nullopt},
+        {"9999999999999999", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog.Entered(), c.entered);
+        EXPECT_EQ(begin->isEnabled(), c.entered.has_value());
+        // A value that cannot begin a search says why, in the one sentence.
+        const QString why = Problem(dialog);
+        if (c.entered)
+            EXPECT_EQ(why, QString());
+        else
+            EXPECT_EQ(why, QStringLiteral("„%1“ ist kein Startwert. Ein Startwert ist eine ganze "
+                                          "Zahl von 0 bis 9007199254740991.")
+                               .arg(QString::fromLatin1(c.typed)));
+    }
+    // Typed by hand, only digits come through, and no more than the range has.
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("-12a3"));
+    EXPECT_EQ(field->text(), QStringLiteral("123"));
+    QTest::keyClicks(field, QStringLiteral("45678901234567890"));
+    EXPECT_EQ(field->text().size(), 16);
 }
 
 TEST(StartValue, TwoWindowsWithTheSameOneShowTheSameAtEveryStep) {
