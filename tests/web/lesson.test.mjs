@@ -152,6 +152,8 @@ test.describe('automatic stepping', () => {
   test('a new pace takes effect while stepping runs', async ({ page, open }) => {
     await page.clock.install();
     await open('?startwert=4711');
+    // From here on only runFor moves the page's time.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
     await page.getByLabel('Tempo').selectOption('1');
     await page.getByLabel('Automatisch weiter').check();
     await page.clock.runFor(1000);
