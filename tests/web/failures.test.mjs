@@ -47,3 +47,17 @@ test('a failing comparison worker is reported and the lesson goes on', async ({ 
   await press(page);
   await expect(control(page, 'Label7')).toHaveText('2');
 });
+
+test('a worker whose core does not load is reported too', async ({ page, site }) => {
+  await page.goto(`${site.url}?startwert=4711`);
+  await page.locator('html[data-ready="true"]').waitFor();
+  // The page has its core; the worker, which loads its own, gets none.
+  await page.route('**/farbsuche-core.wasm', (route) => route.abort());
+  await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Maße vergleichen' });
+  await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+  await expect(page.locator('#notice')).toHaveText(/^Maße vergleichen ist gescheitert\./);
+  await dialog.getByRole('button', { name: 'Schließen' }).click();
+  await press(page);
+  await expect(control(page, 'Label7')).toHaveText('2');
+});
