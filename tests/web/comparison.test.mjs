@@ -47,10 +47,12 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
   await open('?startwert=4711');
   await page.getByRole('button', { name: 'Maße vergleichen' }).click();
   const dialog = await fillSettings(page, 300, 200, '7');
-  await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+  // Enter in a field starts, as „Vergleichen“ does.
+  await dialog.getByLabel('Startwert').press('Enter');
   await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 30_000 });
   expect(await page.locator('#comparison-table').textContent()).toBe(expected.table);
   await expect(page.locator('#comparison-count')).toHaveText('900 von 900 Suchen');
+  await expect(page.locator('#comparison-table')).toBeFocused();
   expect(await decodedWidth(page.locator('#comparison-plot img'))).toBeGreaterThan(0);
   await expect(page.locator('#announcer')).toHaveText(
     'Fertig mit Startwert 7. Am schlechtesten schneidet Min: dr * dg * db ab.');

@@ -85,3 +85,19 @@ test('the found face, and again after the browser is resized', async ({ page, op
   await page.setViewportSize({ width: 900, height: 1200 });
   await expectPlaces(page, shown);
 });
+
+// Classic scrollbars (Windows, many projectors) would show a scrollbar for a
+// single pixel too much; the page must fit its window exactly, scores shown.
+for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024]]) {
+  test(`nothing scrolls at ${width} x ${height}`, async ({ page, open }) => {
+    await page.setViewportSize({ width, height });
+    await open('?startwert=4711');
+    await page.getByLabel('Bewertungen zeigen').check();
+    await press(page);
+    const overflow = await page.evaluate(() => {
+      const root = document.documentElement;
+      return [root.scrollHeight - root.clientHeight, root.scrollWidth - root.clientWidth];
+    });
+    expect(overflow).toEqual([0, 0]);
+  });
+}

@@ -50,6 +50,17 @@ test('the window title, the language and the mid-grey start', async ({ page, ope
   await expect(control(page, 'Command3')).toBeFocused();
 });
 
+test('a contrast theme keeps the colours that are the lesson', async ({ page, open }) => {
+  await page.emulateMedia({ forcedColors: 'active' });
+  await open('?startwert=4711');
+  await expect(control(page, 'Picture1(0)')).toHaveCSS('background-color', 'rgb(128, 128, 128)');
+  await expect(control(page, 'Picture1(1)')).toHaveCSS('background-color', 'rgb(119, 138, 115)');
+  await expect(page.locator('#stage')).toHaveCSS('background-color', 'rgb(61, 94, 123)');
+  await expect(control(page, 'Label2')).toHaveCSS('background-color', 'rgb(61, 94, 123)');
+  // 61/94/123 is dark: its captions are white.
+  await expect(control(page, 'Label2')).toHaveCSS('color', 'rgb(255, 255, 255)');
+});
+
 const searchingFace = ['Command3', 'Picture1(6)', 'Picture1(7)', 'Picture1(8)'];
 const foundFace = ['Label5', 'Command1', 'Command2'];
 
@@ -200,6 +211,14 @@ test('a start value for the class, and the same colour again', async ({ page, op
   await expect(control(page, 'Label4')).toHaveText(' 128 /  128 /  128');
   await expect(control(page, 'Label7')).toHaveText('1');
 
+  // Enter in the field begins, as the button does.
+  await page.getByRole('button', { name: 'Startwert …' }).click();
+  await input.fill('123');
+  await input.press('Enter');
+  await expect(page.getByRole('dialog', { name: 'Startwert' })).toBeHidden();
+  await expect(page).toHaveURL(/\?startwert=123$/);
+  await expect(control(page, 'Label7')).toHaveText('1');
+
   await page.getByRole('button', { name: 'Startwert …' }).click();
   await input.fill('12a');
   await page.getByRole('button', { name: 'Beginnen', exact: true }).click();
@@ -236,6 +255,16 @@ test('the Anleitung comes from the core\'s text and names the page\'s helpers', 
   await expect(guide.locator('strong', { hasText: 'Bewertungen ab 100.000 zählen nicht.' })).toBeVisible();
   await expect(guide.getByRole('heading', { name: 'Hilfen über dem Raster' })).toBeVisible();
   await expect(guide).not.toContainText('(F5)');
+  // It opens at its top, and the keys that move through a text move through it.
+  const title = guide.getByRole('heading', { name: /^Farbsuche: Suche durch Mutation/ });
+  const text = guide.getByRole('region', { name: 'Anleitung' });
+  await page.setViewportSize({ width: 800, height: 500 });
+  await expect(text).toBeFocused();
+  await expect(title).toBeInViewport();
+  await page.keyboard.press('End');
+  await expect(title).not.toBeInViewport();
+  await page.keyboard.press('Home');
+  await expect(title).toBeInViewport();
   await guide.getByRole('button', { name: 'Schließen' }).click();
   await expect(page.getByRole('button', { name: 'Anleitung' })).toBeFocused();
 });

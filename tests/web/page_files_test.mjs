@@ -45,7 +45,7 @@ test('a changed file, the page\'s own or a built one, gives the cache a new name
   cpSync(path.join(split, 'farbsuche-core.wasm'), core);
   const stamp = () => {
     const output = mkdtempSync(path.join(tmpdir(), 'farbsuche-seite-'));
-    execFileSync('python3', [path.join(web, 'stamp_page.py'), '--list',
+    execFileSync('python3', ['-B', path.join(web, 'stamp_page.py'), '--list',
       path.join(web, 'page_files.txt'), '--page', page, '--output', output, core]);
     return kept(path.join(output, 'service_worker.js')).cacheName;
   };

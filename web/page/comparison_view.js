@@ -107,7 +107,11 @@ export class ComparisonView {
     this.e.generations.max = this.limits.maxGenerationCap;
     this.e.generations.value = this.limits.defaultMaxGenerations;
     this.e.settingsLine.textContent = this.texts.comparisonIntro;
-    this.e.start.onclick = () => this.start();
+    // "Vergleichen" submits the settings, so Enter in a field starts too.
+    byId('comparison-settings').onsubmit = (event) => {
+      event.preventDefault();
+      this.start();
+    };
     this.e.cancel.onclick = () => this.cancel(this.texts.comparisonCancelled);
     this.e.dialog.addEventListener('close', () => this.cancel(''));
     const save = (button, suffix, content, type) => {
@@ -203,11 +207,12 @@ export class ComparisonView {
   showResult(result) {
     this.running = false;
     this.result = result;
-    this.setRunningLook(false);
     this.e.settingsLine.textContent = `${result.finished} ${result.settingsLine}`;
     this.e.table.textContent = result.table;
     this.e.table.hidden = false;
     showSvg(this.e.plot, result.plot);
+    // Last: it focuses the table, which must be shown by then.
+    this.setRunningLook(false);
     this.say(result.finished);
   }
 

@@ -80,7 +80,9 @@ function wireStartValueDialog(core, lesson, view, begin) {
     showLink();
     openDialog(byId('start-value-dialog'));
   };
-  byId('start-value-ok').onclick = () => {
+  // "Beginnen" is the form's one submit button, so Enter in the field begins too.
+  byId('start-value-form').onsubmit = (event) => {
+    event.preventDefault();
     const text = core.startValueProblem(input.value.trim());
     problem.textContent = text;
     problem.hidden = !text;
