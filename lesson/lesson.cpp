@@ -46,8 +46,10 @@ void Lesson::NextGeneration() {
 }
 
 bool Lesson::Step() {
-    if (search_.IsFound())
+    if (search_.IsFound()) {
+        announcement_.clear(); // nothing happened
         return false;
+    }
     NextGeneration();
     if (IsStuck())
         announcement_ += " " + StuckNote(search_.Member(0), search_.Target());
@@ -74,9 +76,9 @@ void Lesson::Breed() {
 }
 
 // Stuck for good only if the next breeding, too, is under the measure whose
-// selection cannot move.
+// selection cannot move; a found colour is found, whatever its scores.
 bool Lesson::IsStuck() const {
-    return bredUnder_ == chosen_ &&
+    return !search_.IsFound() && bredUnder_ == chosen_ &&
            farbsuche::IsStuck(bredUnder_, search_.Member(0), search_.Target());
 }
 
@@ -106,8 +108,12 @@ int MemberOfControl(const char* name) {
 }
 
 ControlFrame Painted(RgbTriple colour, std::string text = {}) {
-    const RgbTriple shown = ShownColour(colour);
-    return {true, std::move(text), true, shown, BlackReadsOn(shown)};
+    ControlFrame control;
+    control.text = std::move(text);
+    control.painted = true;
+    control.colour = ShownColour(colour);
+    control.blackInk = BlackReadsOn(control.colour);
+    return control;
 }
 
 // The found face shows the message, "Neustart" and "Quit" in place of
@@ -143,32 +149,43 @@ LessonFrame Lesson::Frame() const {
     const int next = search_.NextParent();
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {
         MemberFrame& member = frame.members[k];
-        member.channels = ColourDescription(search_.Member(k));
         member.score = search_.LastScore(k);
         member.scoreText = experiment::GermanWhole(member.score);
         member.canWin = ColourSearch::CanWin(member.score);
         member.marked = k == next;
     }
 
-    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
-        const std::string_view name = Form1Controls[i].name;
-        const int member = MemberOfControl(Form1Controls[i].name);
-        ControlFrame& control = frame.controls[i];
-        if (member >= 0)
-            control = Painted(search_.Member(member));
-        else if (name == "Label1" || name == "Label2" || name == "Label6")
-            control = Painted(search_.Target(), Form1Controls[i].caption);
-        else if (name == "Label3")
-            control.text = ColourText(search_.Target());
-        else if (name == "Label4")
-            control.text = ColourText(search_.Member(0));
-        else if (name == "Label7")
-            control.text = std::to_string(search_.Generation());
-        else
-            control.text = Form1Controls[i].caption;
-        control.visible = ShownOnFace(name, member, frame.found);
-    }
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i)
+        frame.controls[i] = ControlShown(Form1Controls[i], frame.found);
     return frame;
+}
+
+ControlFrame Lesson::ControlShown(const ControlLayout& layout, bool found) const {
+    const std::string_view name = layout.name;
+    const int member = MemberOfControl(layout.name);
+    ControlFrame control;
+    if (member >= 0) {
+        control = Painted(search_.Member(member));
+        control.description = ColourDescription(search_.Member(member));
+    } else if (name == "Label1" || name == "Label2" || name == "Label6") {
+        control = Painted(search_.Target(), layout.caption);
+    } else if (name == "Label3") {
+        control.text = ColourText(search_.Target());
+    } else if (name == "Label4") {
+        control.text = ColourText(search_.Member(0));
+    } else if (name == "Label7") {
+        control.text = std::to_string(search_.Generation());
+    } else {
+        control.text = layout.caption;
+    }
+    // "Neustart" takes the focus on the found face: said as the focus arrives,
+    // the message cannot be drowned by another announcement.
+    if (name == "Command1" && found) {
+        control.description =
+            GenerationAnnouncement(search_.Generation(), search_.ParentDistance(), true, {});
+    }
+    control.visible = ShownOnFace(name, member, found);
+    return control;
 }
 
 } // namespace farbsuche

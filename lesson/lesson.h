@@ -25,7 +25,8 @@ inline constexpr int StartingPace = 2;
 // were bred under, whether the scores are shown, and the history of the runs
 // on the colour. Each change leaves a LessonFrame that says all a face draws.
 //
-// Start a search (NewColour, StartWith, StartWithText) before anything else.
+// Start a search (NewColour, StartWith, StartWithText) before asking for a
+// Frame or pressing; a measure may be chosen before.
 class Lesson {
 public:
     // Where "Neustart" and "Neue Farbe" take their start values from.
@@ -67,6 +68,7 @@ private:
     bool IsStuck() const;
     bool NoneCanWin() const;
     std::string GenerationNews() const;
+    ControlFrame ControlShown(const ControlLayout& layout, bool found) const;
 
     StartValueSource startValues_;
     std::uint64_t startValue_ = 0;

@@ -20,11 +20,14 @@ struct ControlFrame {
     bool painted = false; // the lesson's colour replaces the system's ground
     RgbTriple colour;     // that colour, when painted: the target or a member
     bool blackInk = true; // black text reads better on colour than white
+    // What assistive tools hear beside its name: a panel's channels ("Rot 128,
+    // Grün 128, Blau 128"), and on the found face, on "Neustart", which then
+    // has the focus, that the colour is found.
+    std::string description;
 };
 
 // What a face draws of one member's panel beyond its colour.
 struct MemberFrame {
-    std::string channels;  // "Rot 128, Grün 128, Blau 128", for assistive tools
     int score = 0;         // what the next selection compares
     std::string scoreText; // the score as German readers write it: "12.345"
     bool canWin = true;    // below ColourSearch::WinsBelow

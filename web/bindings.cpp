@@ -208,9 +208,9 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("text", &ControlFrame::text)
         .field("painted", &ControlFrame::painted)
         .field("colour", &ControlFrame::colour)
-        .field("blackInk", &ControlFrame::blackInk);
+        .field("blackInk", &ControlFrame::blackInk)
+        .field("description", &ControlFrame::description);
     value_object<MemberFrame>("MemberFrame")
-        .field("channels", &MemberFrame::channels)
         .field("score", &MemberFrame::score)
         .field("scoreText", &MemberFrame::scoreText)
         .field("canWin", &MemberFrame::canWin)

@@ -18,11 +18,20 @@ from page_files import IMPORT_LINE, module_order
 EXPORT_WORD = re.compile(r"^export ", re.MULTILINE)
 
 
+# What would be left of a module's imports and exports that the two above do not
+# take: the single file would fail only in the browser.
+LEFT_OVER = re.compile(r"^\s*(import\b|export\s+(default\b|\{|\*))", re.MULTILINE)
+
+
 def bundled(page_folder):
     parts = []
     for module in module_order(page_folder):
         text = (Path(page_folder) / module).read_text(encoding="utf-8")
-        parts.append(EXPORT_WORD.sub("", IMPORT_LINE.sub("", text)))
+        text = EXPORT_WORD.sub("", IMPORT_LINE.sub("", text))
+        if LEFT_OVER.search(text):
+            raise SystemExit(f"make_single_file: {module} imports or exports in a way it cannot "
+                             "inline; use import {…} from './name.js'; and export function/class/const")
+        parts.append(text)
     return "\n".join(parts)
 
 

@@ -162,15 +162,15 @@ void Form1::SetScale(double factor) {
 // Starts a new search; the window's load and "Neustart" both come here.
 void Form1::Load() {
     lesson_.NewColour();
-    emit SearchStarted();
     Darstellen();
+    emit SearchStarted();
     emit GenerationShown();
 }
 
 void Form1::StartWith(std::uint64_t startValue) {
     lesson_.StartWith(startValue);
-    emit SearchStarted();
     Darstellen();
+    emit SearchStarted();
     emit GenerationShown();
 }
 
@@ -199,6 +199,7 @@ void Form1::ShowScores(bool shown) {
 // Shows the lesson's frame: the target as the window's ground, the members in
 // the panels, the values beside them, and the searching or the found face.
 void Form1::Darstellen() {
+    const bool wasFound = frame_.found;
     frame_ = lesson_.Frame();
     SetBackground(this, QColor(frame_.target.Red, frame_.target.Green, frame_.target.Blue));
     const bool focusOnFoundFace = Command1->hasFocus() || Command2->hasFocus();
@@ -209,15 +210,14 @@ void Form1::Darstellen() {
             SetBackground(control, PanelColour(shown.colour));
         if (Form1Controls[i].kind == ControlKind::ValueLabel)
             static_cast<QLabel*>(control)->setText(QString::fromStdString(shown.text));
+        control->setAccessibleDescription(QString::fromStdString(shown.description));
         control->setVisible(shown.visible);
     }
-    for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        Picture1[k]->setAccessibleDescription(QString::fromStdString(frame_.members[k].channels));
-    // The focus goes where the next step is, rather than to whatever follows a
-    // button that was just hidden.
-    if (frame_.found)
+    // When the face changes, the focus goes where the next step is, rather than
+    // to whatever follows a button that was just hidden.
+    if (frame_.found && !wasFound)
         Command1->setFocus();
-    else if (focusOnFoundFace)
+    else if (!frame_.found && focusOnFoundFace)
         Command3->setFocus();
     emit FrameShown();
 }

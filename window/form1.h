@@ -48,7 +48,7 @@ public:
     explicit Form1(StartValueSource startValues = experiment::ReadableStartValueFromClock,
                    QWidget* parent = nullptr);
 
-    const Lesson& Taught() const { return lesson_; }
+    const Lesson& CurrentLesson() const { return lesson_; }
     // What the window shows now.
     const LessonFrame& Frame() const { return frame_; }
     const ColourSearch& Search() const { return lesson_.Search(); }
@@ -76,15 +76,8 @@ public:
     // The scores on the panels, and what the lesson says of them.
     void ShowScores(bool shown);
 
-    // The measure of the option selected now; the next breeding scores under it.
-    ScoreMeasure SelectedMeasure() const;
-
-    // The measure the last breeding scored under: that of the scores the next
-    // selection compares.
-    ScoreMeasure BredUnder() const { return lesson_.BredUnder(); }
-
 signals:
-    // A new search has begun; its first generation is shown at once.
+    // A new search has begun and its first generation is shown.
     void SearchStarted();
     // After every breeding.
     void GenerationShown();
@@ -97,7 +90,8 @@ private:
     template <class Control> Control* Created(const char* name) const;
 
     void Darstellen();
-    void ShowFace(bool wasFound);
+    // The measure of the option selected now; the next breeding scores under it.
+    ScoreMeasure SelectedMeasure() const;
 
     Lesson lesson_;
     LessonFrame frame_;

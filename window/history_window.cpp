@@ -47,7 +47,7 @@ HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
 }
 
 const experiment::HistoryLog& HistoryWindow::History() const {
-    return form_.Taught().History();
+    return form_.CurrentLesson().History();
 }
 
 QByteArray HistoryWindow::Chart() const {

@@ -37,7 +37,7 @@ public:
     Form1& Form() { return *form_; }
     ScoreOverlay& Overlay() { return *overlay_; }
     AutoStepper& Stepper() { return *stepper_; }
-    const experiment::HistoryLog& History() const { return form_->Taught().History(); }
+    const experiment::HistoryLog& History() const { return form_->CurrentLesson().History(); }
     const Announcer& Announcements() const { return *announcer_; }
 
     // The windows of the menu "Auswertung", made when first opened.

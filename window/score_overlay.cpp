@@ -34,7 +34,6 @@ void ScoreOverlay::Update() {
         badges_[k]->SetScore(member.score, member.marked, member.canWin);
         badges_[k]->setVisible(frame.scoresShown);
     }
-    emit Changed();
 }
 
 } // namespace farbsuche

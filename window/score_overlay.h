@@ -26,9 +26,6 @@ public:
     void SetShown(bool shown);
     bool IsShown() const;
 
-signals:
-    void Changed();
-
 private:
     void Update();
 

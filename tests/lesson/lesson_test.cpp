@@ -18,14 +18,16 @@ namespace farbsuche {
 namespace {
 
 constexpr ScoreMeasure Sum = ScoreMeasure::SumOfDifferences;
-constexpr ScoreMeasure Squares = ScoreMeasure::SumOfSquares;
 constexpr ScoreMeasure Product = ScoreMeasure::ProductOfDifferences;
 
 // Start values with targets worth a lesson: 4711 gives 61/94/123, found under
 // the sum after six presses; 611 gives 131/127/134, found at once; 103 gives
 // 55/63/198, 62 or more from mid-grey in every channel; 16 gives 205/104/67,
-// where under the product the parent scores 112.728 and offspring 8 57.226.
-constexpr std::uint64_t Class = 4711, FoundAtOnce = 611, FarOff = 103, ParentOut = 16;
+// where under the product the parent scores 112.728 and offspring 8 57.226;
+// 189 gives 120/121/136, found under the product after one press on a parent
+// that matches the target's red exactly (its product is 0).
+constexpr std::uint64_t Class = 4711, FoundAtOnce = 611, FarOff = 103, ParentOut = 16,
+                        FoundOnAChannel = 189;
 
 // What a test does to a lesson: press (n), choose option 1 to 3, show the scores
 // (s), step automatically (t), same colour again (r), new colour (c).
@@ -117,9 +119,11 @@ TEST(Lesson, PressesSwitchesAndStartsLeaveTheFrameAClassExpects) {
          true, true, 1, "", "", ""},
         {"automatic stepping stops where it is stuck", "3", FarOff, "t", 2, false, Product, Product,
          0, true, false, 1, "Generation 2, Abstand 208. " + FarOffNote, "", FarOffNote},
-        {"automatic stepping takes no step on a found colour", "", FoundAtOnce, "tt", 1, true, Sum,
-         Sum, 0, false, false, 1,
-         "Die Farbe ist genügend genau gefunden. Generation 1, Abstand 10.", "", ""},
+        {"automatic stepping takes no step on a found colour, and says nothing", "", FoundAtOnce,
+         "t", 1, true, Sum, Sum, 0, false, false, 1, "", "", ""},
+        {"found on a parent whose product is 0 is found, not stuck", "3", FoundOnAChannel, "t", 2,
+         true, Product, Product, 0, false, false, 1,
+         "Die Farbe ist genügend genau gefunden. Generation 2, Abstand 11.", "", ""},
         {"the same colour again is a further run", "", Class, "nnrn", 2, false, Sum, Sum, 2, false,
          true, 2, "Generation 2, Abstand 102.", "", ""},
         {"a new colour begins the history anew", "", Class, "nnrc", 1, true, Sum, Sum, 0, false,
@@ -167,13 +171,17 @@ const ControlFrame& Control(const LessonFrame& frame, const std::string& name) {
     throw std::invalid_argument(name);
 }
 
-TEST(Lesson, TheFoundFaceSwapsTheButtonsAndTheGridsLastRowForTheMessage) {
+TEST(Lesson, TheFoundFaceSwapsTheButtonsAndTheGridsLastRowForTheMessageAndSaysIt) {
     Lesson lesson;
     lesson.StartWith(Class);
     EXPECT_EQ(Hidden(lesson.Frame()), (std::set<std::string>{"Label5", "Command1", "Command2"}));
+    EXPECT_EQ(Control(lesson.Frame(), "Command1").description, "");
     Play(lesson, "nnnnnn");
     EXPECT_EQ(Hidden(lesson.Frame()),
               (std::set<std::string>{"Command3", "Picture1(6)", "Picture1(7)", "Picture1(8)"}));
+    // "Neustart", which then has the focus, tells that the colour is found.
+    EXPECT_EQ(Control(lesson.Frame(), "Command1").description,
+              "Die Farbe ist genügend genau gefunden. Generation 7, Abstand 5.");
     lesson.RestartSameColour();
     EXPECT_EQ(Hidden(lesson.Frame()), (std::set<std::string>{"Label5", "Command1", "Command2"}));
 }
@@ -197,7 +205,7 @@ TEST(Lesson, TheValuesAndColoursStandWhereTheWindowShowsThem) {
     }
     const ControlFrame& parent = Control(frame, "Picture1(0)");
     EXPECT_EQ(parent.colour, (RgbTriple{121, 126, 113}));
-    EXPECT_EQ(frame.members[0].channels, "Rot 121, Grün 126, Blau 113");
+    EXPECT_EQ(Control(frame, "Picture1(0)").description, "Rot 121, Grün 126, Blau 113");
     EXPECT_FALSE(Control(frame, "Label5").painted);
     EXPECT_FALSE(Control(frame, "Command3").painted);
 }
@@ -244,7 +252,7 @@ TEST(Lesson, AStartValueAsTextIsReadOnceForEveryFace) {
     }
 }
 
-TEST(Lesson, ThePacesAreOnOfferAndItStartsAtOneOfThem) {
+TEST(Lesson, ThePacesAreOneTwoFourAndTenAStepASecondStartingAtTwo) {
     EXPECT_EQ(std::vector<int>(Paces.begin(), Paces.end()), (std::vector<int>{1, 2, 4, 10}));
     EXPECT_EQ(StartingPace, 2);
 }

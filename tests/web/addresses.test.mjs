@@ -33,6 +33,8 @@ for (const { given, quoted } of hostile) {
     const text = await notice.textContent();
     expect(text.startsWith(`${quoted} ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991. ` +
       'Die Suche beginnt mit Startwert ')).toBe(true);
+    // A screen reader hears it too, not only the new generation.
+    await expect(page.locator('#announcer')).toHaveText(text);
     // The search runs on the clock's start value, which the address now names.
     const clockValue = text.match(/Startwert (\d+)\.$/)[1];
     await expect(page).toHaveURL(new RegExp(`\\?startwert=${clockValue}$`));

@@ -78,7 +78,15 @@ test('the found face, Neustart and Quit', async ({ page, open }) => {
   for (const name of searchingFace) await expect(control(page, name)).toBeHidden();
   await expect(control(page, 'Label5')).toHaveText('Die Farbe ist genügend genau gefunden');
   await expect(control(page, 'Command1')).toBeFocused();
+  // The button that takes the focus says why, whatever the live region says.
+  await expect(control(page, 'Command1')).toHaveAccessibleDescription(
+    'Die Farbe ist genügend genau gefunden. Generation 7, Abstand 5.');
   await expect(page.locator('#announcer')).toContainText('Die Farbe ist genügend genau gefunden.');
+  // The focus stays where the pupil takes it while the face stays the same.
+  await control(page, 'Option1').locator('input').focus();
+  await page.keyboard.press('ArrowRight');
+  await expect(control(page, 'Option2').locator('input')).toBeFocused();
+  await control(page, 'Command1').focus();
 
   // Neustart: a new target from the clock, in the address too, and the searching face.
   await page.keyboard.press('Enter');

@@ -21,6 +21,14 @@ function kept(workerFile) {
   return { cacheName: text.match(/const cacheName = '([^']+)';/)[1], files };
 }
 
+test('the list names every file of the page but the two the build writes anew', () => {
+  const listed = readFileSync(path.join(web, 'page_files.txt'), 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#'));
+  const sources = readdirSync(path.join(web, 'page'))
+    .filter((name) => !['service_worker.js', 'core_types.js'].includes(name));
+  assert.deepEqual([...listed].sort(), sources.sort());
+});
+
 test('the service worker keeps every file of the served page', () => {
   const served = readdirSync(split).filter((name) => name !== 'service_worker.js');
   const { files } = kept(path.join(split, 'service_worker.js'));

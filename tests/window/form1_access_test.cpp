@@ -133,6 +133,22 @@ TEST_F(Form1Access, TabVisitsTheVisibleButtonsThenTheOptionGroup) {
                                     testing::RestartButton}));
 }
 
+// The focus goes to "Neustart" when the colour is found; the button itself
+// says why, so a screen reader hears it whatever else it is saying.
+TEST_F(Form1Access, NeustartTellsThatTheColourIsFoundWhenItTakesTheFocus) {
+    auto* restart = Find<QWidget>(form, testing::RestartButton);
+    PressUntilFound(form); // 30000: found at generation 14, 12 from the target
+    EXPECT_EQ(Focused(), testing::RestartButton);
+    EXPECT_EQ(AccessibleText(restart, QAccessible::Description),
+              QStringLiteral("Die Farbe ist genügend genau gefunden. Generation 14, Abstand 12."));
+    // The focus moves only when the face changes, not with every change shown.
+    Find<QWidget>(form, testing::QuitButton)->setFocus();
+    form.ShowScores(true);
+    EXPECT_EQ(Focused(), testing::QuitButton);
+    Click(form, testing::RestartButton);
+    EXPECT_EQ(AccessibleText(restart, QAccessible::Description), QString());
+}
+
 TEST_F(Form1Access, SpacePressesTheFocusedButton) {
     Find<QWidget>(form, testing::NextGenerationButton)->setFocus();
     const int before = form.Search().Generation();

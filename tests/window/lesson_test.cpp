@@ -164,9 +164,8 @@ TEST_F(Lesson, SteppingStopsByItselfWhenTheProductCanNoLongerMove) {
         "Hintergrund entfernt. Jede Farbe hat eine Bewertung von 100.000 oder mehr, und keine "
         "kann gewinnen.");
     EXPECT_EQ(window.Status().Message(), stuck);
-    EXPECT_EQ(window.Announcements().Message(),
-              "Generation 2, Abstand " + QString::number(form.Search().ParentDistance()) + ". " +
-                  stuck);
+    // The first far target is 103's, 55/63/198: 208 from mid-grey.
+    EXPECT_EQ(window.Announcements().Message(), "Generation 2, Abstand 208. " + stuck);
     EXPECT_TRUE(window.Status().isVisible());
     Click(form, testing::SumOption);
     Click(form, testing::NextGenerationButton);

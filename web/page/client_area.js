@@ -33,7 +33,6 @@ function createControl(control) {
       element = document.createElement('div');
       element.className = 'panel';
       element.setAttribute('role', 'img');
-      element.dataset.accessibleName = control.accessibleName;
       break;
     default:
       element = document.createElement('div');

@@ -20,12 +20,13 @@
  * @property {boolean} painted whether colour replaces the system's ground
  * @property {RgbTriple} colour the target or a member, when painted
  * @property {boolean} blackInk whether black text reads better on colour than white
+ * @property {string} description what assistive tools hear beside the name: a
+ *   panel's channels, the found message on "Neustart" on the found face
  */
 
 /**
  * One member's panel beyond its colour.
  * @typedef {object} MemberFrame
- * @property {string} channels "Rot 128, Grün 128, Blau 128"
  * @property {number} score what the next selection compares
  * @property {string} scoreText the score as German readers write it
  * @property {boolean} canWin

@@ -12,8 +12,7 @@ const css = ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`;
 const ink = (blackInk) => (blackInk ? 'black' : 'white');
 
 export class LessonView {
-  constructor(core, lesson, layout, controls, page) {
-    this.core = core;
+  constructor(lesson, layout, controls, page) {
     this.lesson = lesson;
     this.layout = layout;
     this.controls = controls;
@@ -31,6 +30,7 @@ export class LessonView {
   // Draws the lesson as it now stands and says what it announces.
   show() {
     const frame = this.lesson.frame();
+    const wasFound = this.frame?.found ?? false;
     this.frame = frame;
     const c = this.controls;
     const focusOnFoundFace = [c.Command1, c.Command2].includes(document.activeElement);
@@ -42,15 +42,21 @@ export class LessonView {
     for (let k = 0; k < frame.members.length; k++) this.showMember(k, frame);
     this.page.statusLine.textContent = frame.ruleNote;
     this.page.statusLine.hidden = !frame.ruleNote;
-    // The focus goes where the next step is.
-    if (frame.found) c.Command1.focus();
-    else if (focusOnFoundFace) c.Command3.focus();
+    // When the face changes, the focus goes where the next step is.
+    if (frame.found && !wasFound) c.Command1.focus();
+    else if (!frame.found && focusOnFoundFace) c.Command3.focus();
     if (frame.announcement) this.say(frame.announcement);
   }
 
   showControl(control, shown) {
     const element = this.controls[control.name];
     element.hidden = !shown.visible;
+    // A panel's name carries its channels; other controls hear theirs as a
+    // description.
+    if (control.kind === 'panel')
+      element.setAttribute('aria-label', `${control.accessibleName}, ${shown.description}`);
+    else if (shown.description) element.setAttribute('aria-description', shown.description);
+    else element.removeAttribute('aria-description');
     if (control.kind === 'value') element.textContent = shown.text;
     if (!shown.painted) return;
     element.style.backgroundColor = css(shown.colour);
@@ -61,7 +67,6 @@ export class LessonView {
   showMember(k, frame) {
     const panel = this.controls[`Picture1(${k})`];
     const member = frame.members[k];
-    panel.setAttribute('aria-label', `${panel.dataset.accessibleName}, ${member.channels}`);
     panel.replaceChildren();
     panel.classList.toggle('marked', frame.scoresShown && member.marked);
     if (!frame.scoresShown) return;

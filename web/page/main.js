@@ -15,11 +15,16 @@ import { Stepper } from './stepping.js';
 
 const servedOverHttp = location.protocol === 'http:' || location.protocol === 'https:';
 
-// The notice area, and the live region with it, so that a screen reader hears
-// what a sighted pupil reads.
+// The notice area; empty text hides it.
 function showNotice(text) {
   byId('notice').textContent = text;
   byId('notice').hidden = !text;
+}
+
+// The notice, and the live region with it, so that a screen reader hears what a
+// sighted pupil reads.
+function tellNotice(text) {
+  showNotice(text);
   if (text) byId('announcer').textContent = text;
 }
 
@@ -113,10 +118,12 @@ function createStepper(core, lesson, view, area) {
     const option = new Option(choice.text, String(choice.perSecond), false, choice.starting);
     pace.append(option);
   }
+  // The lesson's announcement of a stop says why already; the notice shows it
+  // until the next generation.
   const stepper = new Stepper(area, Number(pace.value), () => {
     const goesOn = lesson.step();
     view.show();
-    if (view.frame.stuckNote) showNotice(view.frame.stuckNote);
+    showNotice(view.frame.stuckNote);
     return goesOn;
   }, (running) => {
     byId('automatic').checked = running;
@@ -152,7 +159,7 @@ function wireTools(core, lesson, view, stepper, begin) {
     stepper.setRunning(event.target.checked && !view.frame.found);
   wireStartValueDialog(core, lesson, view, begin);
   wireHistory(lesson, view);
-  const comparison = new ComparisonView(core, (text) => view.say(text), showNotice,
+  const comparison = new ComparisonView(core, (text) => view.say(text), tellNotice,
     servedOverHttp);
   byId('open-comparison').onclick = () => comparison.open(view.frame.startValue);
   byId('open-guide').onclick = () => {
@@ -170,14 +177,16 @@ function startLesson(core) {
   fitToStage(core, area, controls, layout);
 
   const lesson = new core.Lesson();
-  const view = new LessonView(core, lesson, layout, controls,
+  const view = new LessonView(lesson, layout, controls,
     { stage: byId('stage'), area, statusLine: byId('status-line'), announcer: byId('announcer') });
   const stepper = createStepper(core, lesson, view, area);
-  // Every new search: start it, keep the address on it, show it.
+  // Every new search: start it, show it, tell why a start value was refused,
+  // keep the address on it.
   const begin = (startSearch) => {
     stepper.setRunning(false);
-    showNotice(startSearch() || '');
+    const problem = startSearch() || '';
     view.show();
+    tellNotice(problem);
     rememberStartValue(view.frame);
   };
   const newColour = () => begin(() => lesson.newColour());
@@ -188,6 +197,7 @@ function startLesson(core) {
 
   controls.Command3.onclick = () => {
     lesson.nextGeneration();
+    showNotice('');
     view.show();
   };
   controls.Command1.onclick = newColour;
@@ -209,7 +219,7 @@ async function start() {
   } catch {
     // The tools need the core too; the notice says what to do.
     document.querySelector('.tools').hidden = true;
-    showNotice('Farbsuche konnte nicht geladen werden. Bitte die Seite neu laden; hilft das '
+    tellNotice('Farbsuche konnte nicht geladen werden. Bitte die Seite neu laden; hilft das '
       + 'nicht, kann dieser Browser sie nicht ausführen.');
     document.documentElement.dataset.ready = 'failed';
     return;
