@@ -71,7 +71,8 @@ void AddRules(std::vector<GuideBlock>& guide) {
           Plain(" Die Farben werden bewertet, wenn eine Generation entsteht. Wählst du danach "
                 "ein anderes Maß, sucht der nächste Druck auf „Nächste Generation“ die "
                 "Mittelfarbe noch nach den alten Bewertungen aus. Erst die neuen Nachkommen "
-                "werden mit dem neuen Maß bewertet.")}});
+                "werden mit dem neuen Maß bewertet. Willst du ein Maß von der ersten "
+                "Generation an prüfen, beginne mit „Gleiche Farbe mit …“ neu.")}});
     guide.push_back(
         {Kind::ListItem,
          {Strong("Bewertungen ab " + limit + " zählen nicht."),
@@ -94,12 +95,21 @@ void AddRules(std::vector<GuideBlock>& guide) {
                 "Generationen es braucht.")}});
 }
 
+// The helper that tries one measure on the colour, where a face offers it.
+GuideBlock SameColourUnder(std::string where) {
+    return {Kind::ListItem,
+            {Strong(std::move(where)),
+             Plain(" beginnt dieselbe Farbe noch einmal bei Mittelgrau, ganz mit dem gewählten "
+                   "Maß: so lassen sich die Maße an einer Farbe vergleichen.")}};
+}
+
 void AddWindowHelpers(std::vector<GuideBlock>& guide) {
     guide.push_back({Kind::Heading, {Plain("Hilfen im Menü")}});
     guide.push_back({Kind::ListItem,
                      {Strong("Suche → Automatisch weiter"),
                       Plain(" (F5) drückt „Nächste Generation“ von selbst, bis die Farbe "
                             "gefunden ist oder du klickst.")}});
+    guide.push_back(SameColourUnder("Suche → Gleiche Farbe mit"));
     guide.push_back({Kind::ListItem,
                      {Strong("Ansicht → Bewertungen zeigen"),
                       Plain(" (Strg+B) schreibt auf jedes Feld seine Bewertung und umrahmt die "
@@ -124,6 +134,7 @@ void AddPageHelpers(std::vector<GuideBlock>& guide) {
                      {Strong("Automatisch weiter"),
                       Plain(" drückt „Nächste Generation“ von selbst, bis die Farbe gefunden "
                             "ist oder du im Raster klickst oder eine Taste drückst.")}});
+    guide.push_back(SameColourUnder("Gleiche Farbe mit"));
     guide.push_back({Kind::ListItem,
                      {Strong("Bewertungen zeigen"),
                       Plain(" schreibt auf jedes Feld seine Bewertung und umrahmt die Farbe, die "

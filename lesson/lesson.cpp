@@ -40,6 +40,11 @@ void Lesson::RestartSameColour() {
     StartWith(startValue_);
 }
 
+void Lesson::RestartSameColourUnder(ScoreMeasure measure) {
+    chosen_ = measure;
+    RestartSameColour();
+}
+
 void Lesson::NextGeneration() {
     search_.SelectParent();
     Breed();
@@ -184,6 +189,8 @@ ControlFrame Lesson::ControlShown(const ControlLayout& layout, bool found) const
         control.description =
             GenerationAnnouncement(search_.Generation(), search_.ParentDistance(), true, {});
     }
+    if (const auto measure = MeasureOfOption(name))
+        control.checked = *measure == chosen_;
     control.visible = ShownOnFace(name, member, found);
     return control;
 }

@@ -43,6 +43,9 @@ public:
     std::string StartWithText(const std::string& text);
     // The same target again from mid-grey at generation 1: a further run.
     void RestartSameColour();
+    // The same, with measure chosen first, so that the whole run is bred under
+    // it: one measure tried on the colour.
+    void RestartSameColourUnder(ScoreMeasure measure);
     // "Nächste Generation": the best of the scores shown becomes the parent, and
     // its offspring are bred under the measure chosen now.
     // REQUIRES: the colour is not found.

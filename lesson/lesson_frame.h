@@ -20,6 +20,7 @@ struct ControlFrame {
     bool painted = false; // the lesson's colour replaces the system's ground
     RgbTriple colour;     // that colour, when painted: the target or a member
     bool blackInk = true; // black text reads better on colour than white
+    bool checked = false; // an option button: the one of the measure chosen
     // What assistive tools hear beside its name: a panel's channels ("Rot 128,
     // Grün 128, Blau 128"), and on the found face, on "Neustart", which then
     // has the focus, that the colour is found.

@@ -209,7 +209,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("painted", &ControlFrame::painted)
         .field("colour", &ControlFrame::colour)
         .field("blackInk", &ControlFrame::blackInk)
-        .field("description", &ControlFrame::description);
+        .field("description", &ControlFrame::description)
+        .field("checked", &ControlFrame::checked);
     value_object<MemberFrame>("MemberFrame")
         .field("score", &MemberFrame::score)
         .field("scoreText", &MemberFrame::scoreText)
@@ -248,6 +249,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .function("newColour", &Lesson::NewColour)
         .function("startWithText", &Lesson::StartWithText)
         .function("restartSameColour", &Lesson::RestartSameColour)
+        .function("restartSameColourUnder", &Lesson::RestartSameColourUnder)
         .function("nextGeneration", &Lesson::NextGeneration)
         .function("step", &Lesson::Step)
         .function("choose", &Lesson::Choose)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <cstring>
 #include <initializer_list>
@@ -178,6 +179,13 @@ void Form1::RestartSameColour() {
     StartWith(lesson_.StartValue());
 }
 
+void Form1::RestartSameColourUnder(ScoreMeasure measure) {
+    lesson_.RestartSameColourUnder(measure);
+    Darstellen();
+    emit SearchStarted();
+    emit GenerationShown();
+}
+
 void Form1::NextGeneration() {
     lesson_.NextGeneration();
     Darstellen();
@@ -210,6 +218,11 @@ void Form1::Darstellen() {
             SetBackground(control, PanelColour(shown.colour));
         if (Form1Controls[i].kind == ControlKind::ValueLabel)
             static_cast<QLabel*>(control)->setText(QString::fromStdString(shown.text));
+        // Checking the option of the chosen measure tells the lesson nothing new.
+        if (Form1Controls[i].kind == ControlKind::OptionButton && shown.checked) {
+            const QSignalBlocker quiet(control);
+            static_cast<QRadioButton*>(control)->setChecked(true);
+        }
         control->setAccessibleDescription(QString::fromStdString(shown.description));
         control->setVisible(shown.visible);
     }

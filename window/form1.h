@@ -71,6 +71,8 @@ public:
     // REQUIRES: startValue <= ColourSearch::MaxStartValue.
     void StartWith(std::uint64_t startValue);
     void RestartSameColour();
+    // The same colour again, bred under measure from its first generation.
+    void RestartSameColourUnder(ScoreMeasure measure);
     std::uint64_t StartValue() const { return lesson_.StartValue(); }
 
     // The scores on the panels, and what the lesson says of them.

@@ -74,6 +74,17 @@ void MainWindow::CreateSearchMenu() {
                         stepper_->SetRunning(false);
                         form_->RestartSameColour();
                     });
+    // One measure tried on the colour from its first generation.
+    QMenu* under = menu->addMenu(QStringLiteral("Gleiche Farbe &mit"));
+    for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
+        const ScoreMeasure measure = AllMeasures[i];
+        under->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(QString::fromUtf8(
+                             MeasureCaption(measure).data(), MeasureCaption(measure).size())),
+                         form_, [this, measure] {
+                             stepper_->SetRunning(false);
+                             form_->RestartSameColourUnder(measure);
+                         });
+    }
     menu->addAction(QStringLiteral("Start&wert…"), this, [this] { AskStartValue(); });
     menu->addSeparator();
     automatic_ = menu->addAction(QStringLiteral("&Automatisch weiter"));

@@ -30,7 +30,8 @@ constexpr std::uint64_t Class = 4711, FoundAtOnce = 611, FarOff = 103, ParentOut
                         FoundOnAChannel = 189;
 
 // What a test does to a lesson: press (n), choose option 1 to 3, show the scores
-// (s), step automatically (t), same colour again (r), new colour (c).
+// (s), step automatically (t), same colour again (r), same colour again under
+// measure 1 to 3 (x, y, z), new colour (c).
 void Play(Lesson& lesson, const std::string& actions) {
     for (const char action : actions) {
         switch (action) {
@@ -50,6 +51,11 @@ void Play(Lesson& lesson, const std::string& actions) {
             break;
         case 'r':
             lesson.RestartSameColour();
+            break;
+        case 'x':
+        case 'y':
+        case 'z':
+            lesson.RestartSameColourUnder(AllMeasures[action - 'x']);
             break;
         case 'c':
             lesson.NewColour();
@@ -126,6 +132,8 @@ TEST(Lesson, PressesSwitchesAndStartsLeaveTheFrameAClassExpects) {
          "Die Farbe ist genügend genau gefunden. Generation 2, Abstand 11.", "", ""},
         {"the same colour again is a further run", "", Class, "nnrn", 2, false, Sum, Sum, 2, false,
          true, 2, "Generation 2, Abstand 102.", "", ""},
+        {"the same colour under the product from its first generation", "", Class, "nnz", 1, false,
+         Product, Product, 4, false, true, 2, "Generation 1, Abstand 106.", "", ""},
         {"a new colour begins the history anew", "", Class, "nnrc", 1, true, Sum, Sum, 0, false,
          false, 1, "Die Farbe ist genügend genau gefunden. Generation 1, Abstand 10.", "", ""},
     };
@@ -208,6 +216,29 @@ TEST(Lesson, TheValuesAndColoursStandWhereTheWindowShowsThem) {
     EXPECT_EQ(Control(frame, "Picture1(0)").description, "Rot 121, Grün 126, Blau 113");
     EXPECT_FALSE(Control(frame, "Label5").painted);
     EXPECT_FALSE(Control(frame, "Command3").painted);
+}
+
+TEST(Lesson, TheSameColourUnderEachMeasureGivesARunOfThatMeasureAlone) {
+    Lesson lesson;
+    lesson.StartWith(Class);
+    Play(lesson, "nnynnznn");
+    const LessonFrame frame = lesson.Frame();
+    EXPECT_FALSE(Control(frame, "Option1").checked);
+    EXPECT_FALSE(Control(frame, "Option2").checked);
+    EXPECT_TRUE(Control(frame, "Option3").checked);
+    const ScoreMeasure runMeasure[] = {Sum, ScoreMeasure::SumOfSquares, Product};
+    const auto& points = lesson.History().Points();
+    ASSERT_EQ(points.size(), 9u);
+    for (const experiment::HistoryPoint& point : points) {
+        ASSERT_GE(point.run, 1);
+        ASSERT_LE(point.run, 3);
+        EXPECT_EQ(point.measure, runMeasure[point.run - 1]) << "run " << point.run;
+    }
+    const std::string chart = experiment::PlotHistory(points, lesson.History().Target());
+    for (const char* label :
+         {"Lauf 1: Min: dr+dg+db<", "Lauf 2: Min: dr²+dg²+db²<", "Lauf 3: Min: dr * dg * db<"})
+        EXPECT_NE(chart.find(label), std::string::npos) << label;
+    EXPECT_EQ(chart.find("→"), std::string::npos) << "no run changes its measure";
 }
 
 TEST(Lesson, AStartValueAsTextIsReadOnceForEveryFace) {

@@ -234,6 +234,24 @@ test('a start value for the class, and the same colour again', async ({ page, op
     '„12a“ ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.');
 });
 
+test('the same colour with a measure chooses it and breeds the whole run under it',
+  async ({ page, open }) => {
+    await open('?startwert=4711');
+    await press(page);
+    const group = page.getByRole('group', { name: 'Gleiche Farbe mit' });
+    await group.getByRole('button', { name: 'Min: dr * dg * db' }).click();
+    await expect(control(page, 'Option3').locator('input')).toBeChecked();
+    await expect(control(page, 'Label7')).toHaveText('1');
+    await press(page);
+    await page.getByRole('button', { name: 'Verlauf' }).click();
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Verlauf als CSV' }).click();
+    const csv = await (await (await download).createReadStream()).toArray();
+    const rows = Buffer.concat(csv).toString('utf8').trimEnd().split('\n').slice(1)
+      .map((row) => row.split(',').slice(0, 3).join(','));
+    expect(rows).toEqual(['1,1,summe', '1,2,summe', '2,1,produkt', '2,2,produkt']);
+  });
+
 test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, open }) => {
   await open('?startwert=4711');
   await press(page);

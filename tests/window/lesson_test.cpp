@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,28 @@ TEST_F(Lesson, TheSameColourAgainKeepsTargetAndStartValueAndStartsFromGrey) {
     EXPECT_EQ(form.StartValue(), 5101u) << "a new colour takes the next value from the source";
     ASSERT_EQ(window.History().Points().size(), 1u) << "a new colour, a new history";
     EXPECT_EQ(window.History().Points().front().run, 1);
+}
+
+TEST_F(Lesson, TheSameColourWithAMeasureChoosesItAndBreedsTheWholeRunUnderIt) {
+    form.StartWith(4711);
+    Click(form, testing::NextGenerationButton);
+    QAction* underProduct = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&3  Min: dr * dg * db"))
+            underProduct = action;
+    }
+    ASSERT_NE(underProduct, nullptr);
+    underProduct->trigger();
+    EXPECT_TRUE(testing::Find<QRadioButton>(form, testing::ProductOption)->isChecked());
+    EXPECT_FALSE(testing::Find<QRadioButton>(form, testing::SumOption)->isChecked());
+    EXPECT_EQ(form.Search().Generation(), 1);
+    Click(form, testing::NextGenerationButton);
+    const auto& points = window.History().Points();
+    ASSERT_EQ(points.size(), 4u); // two generations in each of two runs
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].run, 2);
+        EXPECT_EQ(points[i].measure, ScoreMeasure::ProductOfDifferences) << "generation " << i;
+    }
 }
 
 TEST_F(Lesson, SteppingStopsByItselfWhenTheProductCanNoLongerMove) {

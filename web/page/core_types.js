@@ -20,6 +20,7 @@
  * @property {boolean} painted whether colour replaces the system's ground
  * @property {RgbTriple} colour the target or a member, when painted
  * @property {boolean} blackInk whether black text reads better on colour than white
+ * @property {boolean} checked an option button: whether it is the measure chosen
  * @property {string} description what assistive tools hear beside the name: a
  *   panel's channels, the found message on "Neustart" on the found face
  */

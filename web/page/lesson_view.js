@@ -58,6 +58,7 @@ export class LessonView {
     else if (shown.description) element.setAttribute('aria-description', shown.description);
     else element.removeAttribute('aria-description');
     if (control.kind === 'value') element.textContent = shown.text;
+    if (control.kind === 'option') element.querySelector('input').checked = shown.checked;
     if (!shown.painted) return;
     element.style.backgroundColor = css(shown.colour);
     element.style.setProperty('--ink', ink(shown.blackInk));

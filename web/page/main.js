@@ -149,8 +149,20 @@ function wireQuit(controls, area, stepper, beginAgain) {
   };
 }
 
+// "Gleiche Farbe mit …": one button per option, captioned as it is.
+function wireSameColourUnder(layout, lesson, begin) {
+  for (const control of layout.controls.filter((each) => each.kind === 'option').reverse()) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = control.caption;
+    button.onclick = () => begin(() => lesson.restartSameColourUnder(control.measure));
+    byId('same-colour-under').append(' ', button);
+  }
+}
+
 function wireTools(core, lesson, view, stepper, begin) {
   byId('same-colour').onclick = () => begin(() => lesson.restartSameColour());
+  wireSameColourUnder(view.layout, lesson, begin);
   byId('show-scores').onchange = (event) => {
     lesson.showScores(event.target.checked);
     view.show();
