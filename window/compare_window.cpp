@@ -55,11 +55,11 @@ CompareWindow::CompareWindow(QWidget* parent)
       status_(new QLabel(this)), table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
       announcer_(new Announcer(this)), run_(new ComparisonRun(this)) {
     setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
-    seed_->setValidator(StartValueValidator(seed_));
     auto* settings = new QFormLayout;
     settings->addRow(QStringLiteral("Suchen je &Maß:"), runs_);
     settings->addRow(QStringLiteral("&Höchstzahl der Generationen je Suche:"), maxGenerations_);
     settings->addRow(QStringLiteral("Start&wert:"), seed_);
+    settings->addRow(StartValueProblemLine(seed_, this));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {start_, cancel_, save_, print_})
         buttons->addWidget(button);

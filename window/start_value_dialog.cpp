@@ -5,7 +5,6 @@
 
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
-#include "search/colour_search.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <string>
 
@@ -23,16 +21,10 @@ namespace farbsuche {
 StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     : QDialog(parent), field_(new QLineEdit(QString::number(current), this)) {
     setWindowTitle(QStringLiteral("Startwert – Farbsuche"));
-    field_->setValidator(StartValueValidator(field_));
     field_->selectAll();
 
     auto* explanation = new QLabel(QString::fromStdString(StartValueExplanation()), this);
     explanation->setWordWrap(true);
-    // Why the value cannot begin a search, while it cannot.
-    auto* problem = new QLabel(this);
-    problem->setWordWrap(true);
-    problem->setAccessibleName(QStringLiteral("Problem"));
-    problem->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)
         ->setText(QStringLiteral("Mit diesem Startwert &beginnen"));
@@ -42,24 +34,29 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
             [this] { QApplication::clipboard()->setText(field_->text()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(field_, &QLineEdit::textChanged, this, [this, buttons, problem] {
+    connect(field_, &QLineEdit::textChanged, this, [this, buttons] {
         buttons->button(QDialogButtonBox::Ok)->setEnabled(Entered().has_value());
-        problem->setText(
-            QString::fromStdString(experiment::StartValueProblem(field_->text().toStdString())));
-        problem->setVisible(!problem->text().isEmpty());
     });
 
     auto* layout = new QFormLayout(this);
     layout->addRow(explanation);
     layout->addRow(QStringLiteral("&Startwert:"), field_);
-    layout->addRow(problem);
+    layout->addRow(StartValueProblemLine(field_, this));
     layout->addRow(buttons);
 }
 
-QValidator* StartValueValidator(QObject* parent) {
-    const auto digits = std::to_string(ColourSearch::MaxStartValue).size();
-    return new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{1,%1}").arg(digits)), parent);
+QLabel* StartValueProblemLine(QLineEdit* field, QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setWordWrap(true);
+    line->setAccessibleName(QStringLiteral("Problem"));
+    const auto update = [field, line] {
+        line->setText(
+            QString::fromStdString(experiment::StartValueProblem(field->text().toStdString())));
+        line->setVisible(!line->text().isEmpty());
+    };
+    QObject::connect(field, &QLineEdit::textChanged, line, update);
+    update();
+    return line;
 }
 
 std::optional<std::uint64_t> StartValueDialog::Entered() const {

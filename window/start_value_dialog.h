@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
-class QValidator;
 
 namespace farbsuche {
 
@@ -28,7 +28,8 @@ private:
     QLineEdit* field_;
 };
 
-// Lets through digits only, no more than the largest start value has.
-QValidator* StartValueValidator(QObject* parent);
+// A line for below field that says why its text is no start value as soon as it
+// is none, and is hidden while it is one. Nothing typed is dropped unseen.
+QLabel* StartValueProblemLine(QLineEdit* field, QWidget* parent);
 
 } // namespace farbsuche

@@ -8,6 +8,7 @@
 #include "window/announcer.h"
 #include "window/auto_stepper.h"
 #include "window/colour_display.h"
+#include "window/compare_window.h"
 #include "window/start_value_dialog.h"
 #include "window/status_line.h"
 
@@ -39,13 +40,14 @@ QStringList Shown(const Form1& form) {
     return shown;
 }
 
-// The problem the Startwert dialog shows, or nothing while it shows none.
-QString Problem(const QDialog& dialog) {
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+// The problem a window shows below a start value's field, or nothing while it
+// shows none.
+QString Problem(const QWidget& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->accessibleName() == QStringLiteral("Problem"))
-            return label->isVisibleTo(&dialog) ? label->text() : QString();
+            return label->isVisibleTo(&window) ? label->text() : QString();
     }
-    ADD_FAILURE() << "the dialog has no place for a problem";
+    ADD_FAILURE() << "the window has no place for a problem";
     return {};
 }
 
@@ -80,12 +82,31 @@ TEST(StartValue, TheDialogTakesTheWholeRangeAndSaysWhyNot) {
                                           "Zahl von 0 bis 9007199254740991.")
                                .arg(QString::fromLatin1(c.typed)));
     }
-    // Typed by hand, only digits come through, and no more than the range has.
+    // Typed by hand, nothing is dropped unseen: the text stays, and says why not.
     field->clear();
     QTest::keyClicks(field, QStringLiteral("-12a3"));
-    EXPECT_EQ(field->text(), QStringLiteral("123"));
-    QTest::keyClicks(field, QStringLiteral("45678901234567890"));
-    EXPECT_EQ(field->text().size(), 16);
+    EXPECT_EQ(field->text(), QStringLiteral("-12a3"));
+    EXPECT_FALSE(begin->isEnabled());
+    EXPECT_EQ(Problem(dialog), QStringLiteral("„-12a3“ ist kein Startwert. Ein Startwert ist eine "
+                                              "ganze Zahl von 0 bis 9007199254740991."));
+}
+
+TEST(StartValue, MasseVergleichenSaysWhyAsSoonAsTheStartValueIsNone) {
+    CompareWindow comparison(nullptr);
+    comparison.SetSettings(10, 10, 4711);
+    EXPECT_EQ(Problem(comparison), QString());
+    QLineEdit* field = nullptr;
+    for (QLineEdit* each : comparison.findChildren<QLineEdit*>()) {
+        if (each->text() == QStringLiteral("4711"))
+            field = each;
+    }
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("9007199254740992"));
+    EXPECT_EQ(Problem(comparison),
+              QStringLiteral("„9007199254740992“ ist kein Startwert. Ein Startwert ist eine ganze "
+                             "Zahl von 0 bis 9007199254740991."));
+    field->setText(QStringLiteral("9007199254740991"));
+    EXPECT_EQ(Problem(comparison), QString());
 }
 
 TEST(StartValue, TwoWindowsWithTheSameOneShowTheSameAtEveryStep) {
