@@ -158,6 +158,8 @@ LessonFrame Lesson::Frame() const {
         member.scoreText = experiment::GermanWhole(member.score);
         member.canWin = ColourSearch::CanWin(member.score);
         member.marked = k == next;
+        if (member.marked && !member.canWin)
+            member.note = "bleibt";
     }
 
     for (std::size_t i = 0; i < Form1Controls.size(); ++i)

@@ -33,6 +33,8 @@ struct MemberFrame {
     std::string scoreText; // the score as German readers write it: "12.345"
     bool canWin = true;    // below ColourSearch::WinsBelow
     bool marked = false;   // the member the next press makes the parent
+    // Under its score: "bleibt" for a parent that stays because nothing can win.
+    std::string note;
 };
 
 // The lesson as it stands after a change, as plain values: a face draws it and

@@ -78,6 +78,11 @@ std::string ComparisonCancelledText() {
     return "Abgebrochen.";
 }
 
+std::string ComparisonFailedText() {
+    return "Maße vergleichen ist gescheitert. Die Suche im Raster geht weiter; ein neuer Versuch "
+           "mit „Vergleichen“ ist möglich.";
+}
+
 std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst) {
     return "Fertig mit Startwert " + std::to_string(startValue) + ". Am schlechtesten schneidet " +
            std::string(MeasureCaption(worst)) + " ab.";

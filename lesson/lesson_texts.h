@@ -44,9 +44,11 @@ std::string GenerationAnnouncement(int generation, int distance, bool found,
 // What Maße vergleichen does, before it has run.
 std::string ComparisonIntroText();
 
-// What Maße vergleichen says while its searches run, and when they were cancelled.
+// What Maße vergleichen says while its searches run, when they were cancelled,
+// and when the page's worker that runs them failed.
 std::string ComparisonRunningText();
 std::string ComparisonCancelledText();
+std::string ComparisonFailedText();
 
 // What Maße vergleichen says when it is done.
 std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst);

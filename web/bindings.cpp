@@ -112,6 +112,7 @@ val Texts() {
     texts.set("comparisonIntro", ComparisonIntroText());
     texts.set("comparisonRunning", ComparisonRunningText());
     texts.set("comparisonCancelled", ComparisonCancelledText());
+    texts.set("comparisonFailed", ComparisonFailedText());
     return texts;
 }
 
@@ -215,7 +216,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("score", &MemberFrame::score)
         .field("scoreText", &MemberFrame::scoreText)
         .field("canWin", &MemberFrame::canWin)
-        .field("marked", &MemberFrame::marked);
+        .field("marked", &MemberFrame::marked)
+        .field("note", &MemberFrame::note);
     BindArray<ControlFrame, Form1Controls.size()>("ControlFrames");
     BindArray<MemberFrame, ColourSearch::MemberCount>("MemberFrames");
     value_object<LessonFrame>("LessonFrame")

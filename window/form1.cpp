@@ -163,16 +163,12 @@ void Form1::SetScale(double factor) {
 // Starts a new search; the window's load and "Neustart" both come here.
 void Form1::Load() {
     lesson_.NewColour();
-    Darstellen();
-    emit SearchStarted();
-    emit GenerationShown();
+    ShowNewSearch();
 }
 
 void Form1::StartWith(std::uint64_t startValue) {
     lesson_.StartWith(startValue);
-    Darstellen();
-    emit SearchStarted();
-    emit GenerationShown();
+    ShowNewSearch();
 }
 
 void Form1::RestartSameColour() {
@@ -181,6 +177,10 @@ void Form1::RestartSameColour() {
 
 void Form1::RestartSameColourUnder(ScoreMeasure measure) {
     lesson_.RestartSameColourUnder(measure);
+    ShowNewSearch();
+}
+
+void Form1::ShowNewSearch() {
     Darstellen();
     emit SearchStarted();
     emit GenerationShown();
@@ -209,7 +209,7 @@ void Form1::ShowScores(bool shown) {
 void Form1::Darstellen() {
     const bool wasFound = frame_.found;
     frame_ = lesson_.Frame();
-    SetBackground(this, QColor(frame_.target.Red, frame_.target.Green, frame_.target.Blue));
+    SetBackground(this, PanelColour(frame_.target));
     const bool focusOnFoundFace = Command1->hasFocus() || Command2->hasFocus();
     for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
         const ControlFrame& shown = frame_.controls[i];

@@ -91,6 +91,7 @@ private:
     void CreateControls();
     template <class Control> Control* Created(const char* name) const;
 
+    void ShowNewSearch();
     void Darstellen();
     // The measure of the option selected now; the next breeding scores under it.
     ScoreMeasure SelectedMeasure() const;

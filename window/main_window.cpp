@@ -12,6 +12,7 @@
 #include "window/help_dialogs.h"
 #include "window/history_window.h"
 #include "window/lesson_announcer.h"
+#include "window/measure_caption.h"
 #include "window/projector.h"
 #include "window/score_overlay.h"
 #include "window/start_value_dialog.h"
@@ -78,8 +79,7 @@ void MainWindow::CreateSearchMenu() {
     QMenu* under = menu->addMenu(QStringLiteral("Gleiche Farbe &mit"));
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
         const ScoreMeasure measure = AllMeasures[i];
-        under->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(QString::fromUtf8(
-                             MeasureCaption(measure).data(), MeasureCaption(measure).size())),
+        under->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(MeasureCaptionText(measure)),
                          form_, [this, measure] {
                              stepper_->SetRunning(false);
                              form_->RestartSameColourUnder(measure);

@@ -3,7 +3,6 @@
 
 #include "window/score_badge.h"
 
-#include "experiment/number_format.h"
 #include "window/colour_display.h"
 
 #include <QEvent>
@@ -13,32 +12,23 @@
 
 namespace farbsuche {
 
-namespace {
-
-// Scores of five digits and more are grouped, as German readers write them.
-QString GermanScore(int score) {
-    return QString::fromStdString(experiment::GermanWhole(score));
-}
-
-} // namespace
-
 ScoreBadge::ScoreBadge(QWidget* panel) : QWidget(panel) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(panel->rect());
     panel->installEventFilter(this);
 }
 
-void ScoreBadge::SetScore(int score, bool winner, bool eligible) {
-    score_ = score;
-    winner_ = winner;
-    eligible_ = eligible;
-    setAccessibleName(QStringLiteral("Bewertung %1%2")
-                          .arg(GermanScore(score),
-                               eligible ? QString() : QStringLiteral(", zu hoch zum Gewinnen")));
+void ScoreBadge::Show(const MemberFrame& member) {
+    member_ = member;
+    setAccessibleName(
+        QStringLiteral("Bewertung %1%2")
+            .arg(QString::fromStdString(member.scoreText),
+                 member.canWin ? QString() : QStringLiteral(", zu hoch zum Gewinnen")));
     QString role;
-    if (winner)
-        role = eligible ? QStringLiteral("wird die nächste Mittelfarbe")
-                        : QStringLiteral("bleibt Mittelfarbe, weil keine Bewertung gewinnen kann");
+    if (member.marked)
+        role = member.canWin
+                   ? QStringLiteral("wird die nächste Mittelfarbe")
+                   : QStringLiteral("bleibt Mittelfarbe, weil keine Bewertung gewinnen kann");
     setAccessibleDescription(role);
     update();
 }
@@ -56,17 +46,17 @@ void ScoreBadge::paintEvent(QPaintEvent*) {
     QFont font = this->font();
     font.setPixelSize(std::max(9, height() * 2 / 7));
     painter.setPen(ink);
-    font.setStrikeOut(!eligible_);
+    font.setStrikeOut(!member_.canWin);
     painter.setFont(font);
-    painter.drawText(rect(), Qt::AlignCenter, GermanScore(score_));
-    if (winner_ && !eligible_) {
+    painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(member_.scoreText));
+    if (!member_.note.empty()) {
         font.setStrikeOut(false);
         font.setPixelSize(std::max(8, height() / 5));
         painter.setFont(font);
         painter.drawText(rect().adjusted(0, 0, 0, -height() / 10),
-                         Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("bleibt"));
+                         Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(member_.note));
     }
-    if (winner_) {
+    if (member_.marked) {
         const int frame = std::max(3, height() / 14);
         painter.setPen(QPen(ink, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);

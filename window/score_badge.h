@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "lesson/lesson_frame.h"
+
 #include <QWidget>
 
 namespace farbsuche {
@@ -10,27 +12,25 @@ namespace farbsuche {
 // Lies over one colour panel: its score in small figures, in black or white,
 // whichever stands out more from the panel's colour, struck through when it is
 // too high to win, and a heavy frame in the same colour when this member wins
-// the next selection ("bleibt" inside it when the parent wins because nothing
-// can). Clicks pass through.
+// the next selection, with the lesson's note under the score ("bleibt" when the
+// parent wins because nothing can). Clicks pass through.
 class ScoreBadge : public QWidget {
     Q_OBJECT
 
 public:
     explicit ScoreBadge(QWidget* panel);
 
-    void SetScore(int score, bool winner, bool eligible);
-    int Score() const { return score_; }
-    bool IsWinner() const { return winner_; }
-    bool IsEligible() const { return eligible_; }
+    void Show(const MemberFrame& member);
+    int Score() const { return member_.score; }
+    bool IsWinner() const { return member_.marked; }
+    bool IsEligible() const { return member_.canWin; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int score_ = 0;
-    bool winner_ = false;
-    bool eligible_ = true;
+    MemberFrame member_;
 };
 
 } // namespace farbsuche

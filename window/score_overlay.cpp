@@ -30,8 +30,7 @@ bool ScoreOverlay::IsShown() const {
 void ScoreOverlay::Update() {
     const LessonFrame& frame = form_.Frame();
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {
-        const MemberFrame& member = frame.members[k];
-        badges_[k]->SetScore(member.score, member.marked, member.canWin);
+        badges_[k]->Show(frame.members[k]);
         badges_[k]->setVisible(frame.scoresShown);
     }
 }

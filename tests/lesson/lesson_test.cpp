@@ -150,6 +150,7 @@ TEST(Lesson, PressesSwitchesAndStartsLeaveTheFrameAClassExpects) {
         EXPECT_EQ(frame.chosen, c.chosen);
         EXPECT_TRUE(frame.members[c.marked].marked);
         EXPECT_EQ(frame.members[c.marked].canWin, !c.noneCanWin);
+        EXPECT_EQ(frame.members[c.marked].note, c.noneCanWin ? "bleibt" : "");
         for (int k = 0; k < ColourSearch::MemberCount && c.noneCanWin; ++k)
             EXPECT_FALSE(frame.members[k].canWin) << "member " << k;
         EXPECT_EQ(frame.noneCanWin, c.noneCanWin);

@@ -185,11 +185,9 @@ export class ComparisonView {
 
   // The worker failed: the comparison ends, the lesson goes on.
   fail() {
-    const message = 'Maße vergleichen ist gescheitert. Die Suche im Raster geht weiter; ein '
-      + 'neuer Versuch mit „Vergleichen“ ist möglich.';
     this.cancel('');
-    this.e.settingsLine.textContent = message;
-    this.notify(message);
+    this.e.settingsLine.textContent = this.texts.comparisonFailed;
+    this.notify(this.texts.comparisonFailed);
   }
 
   showProblem(text) {

@@ -32,6 +32,7 @@
  * @property {string} scoreText the score as German readers write it
  * @property {boolean} canWin
  * @property {boolean} marked the member the next press makes the parent
+ * @property {string} note under the score: "bleibt" for a parent that stays
  */
 
 /**
@@ -70,6 +71,7 @@
  * @property {string} comparisonIntro
  * @property {string} comparisonRunning
  * @property {string} comparisonCancelled
+ * @property {string} comparisonFailed
  */
 
 /**

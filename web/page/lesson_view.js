@@ -76,7 +76,7 @@ export class LessonView {
     text.setAttribute('aria-hidden', 'true');
     text.textContent = member.scoreText;
     text.classList.toggle('cannot-win', !member.canWin);
-    if (member.marked && !member.canWin) text.append(document.createElement('br'), 'bleibt');
+    if (member.note) text.append(document.createElement('br'), member.note);
     panel.append(text);
   }
 
