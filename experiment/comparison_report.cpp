@@ -29,18 +29,26 @@ std::string SettingsLine(const Experiment& experiment) {
            std::to_string(experiment.seed);
 }
 
-std::string FormatSummaryCsv(const ComparisonReport& report, const Experiment& experiment) {
-    std::string csv = "messung,suchen,gefunden,anteil_gefunden,mittel_gefundene,"
-                      "median_gefundene,p90_gefundene,hoechstens_generationen,startwert\n";
+std::string FormatSummaryCsv(const ComparisonReport& report, const Experiment& experiment,
+                             CsvForm form) {
+    std::vector<CsvRow> rows = {{
+        Heading("messung", "Maß"),
+        Heading("suchen", "Suchen"),
+        Heading("gefunden", "Gefunden"),
+        Heading("anteil_gefunden", "Anteil gefunden"),
+        Heading("mittel_gefundene", "Mittel der gefundenen (Generationen)"),
+        Heading("median_gefundene", "Median der gefundenen (Generationen)"),
+        Heading("p90_gefundene", "90 % der gefundenen bis Generation"),
+        Heading("hoechstens_generationen", "Höchstens Generationen"),
+        Heading("startwert", "Startwert"),
+    }};
     for (const MeasureSummary& s : report.summaries) {
-        csv += std::string(MeasureName(s.measure)) + "," + std::to_string(s.runs) + "," +
-               std::to_string(s.found) + "," + FixedPoint(s.FoundShare(), 4) + "," +
-               FixedPoint(s.meanGenerations, 2) + "," + FixedPoint(s.medianGenerations, 1) + "," +
-               std::to_string(s.percentile90Generations) + "," +
-               std::to_string(experiment.maxGenerations) + "," + std::to_string(experiment.seed) +
-               "\n";
+        rows.push_back({MeasureCell(s.measure), WholeCell(s.runs), WholeCell(s.found),
+                        DecimalCell(s.FoundShare(), 4), DecimalCell(s.meanGenerations, 2),
+                        DecimalCell(s.medianGenerations, 1), WholeCell(s.percentile90Generations),
+                        WholeCell(experiment.maxGenerations), WholeCell(experiment.seed)});
     }
-    return csv;
+    return FormatCsvTable(rows, form);
 }
 
 int DefaultThreads() {

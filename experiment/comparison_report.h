@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment/csv_table.h"
 #include "experiment/experiment.h"
 #include "experiment/summary.h"
 
@@ -29,8 +30,9 @@ ComparisonReport BuildReport(const Experiment& experiment, std::span<const Searc
 std::string SettingsLine(const Experiment& experiment);
 
 // The summary as CSV, one row per measure, worst first, with the settings in
-// every row; shares and generation figures with a point.
-std::string FormatSummaryCsv(const ComparisonReport& report, const Experiment& experiment);
+// every row.
+std::string FormatSummaryCsv(const ComparisonReport& report, const Experiment& experiment,
+                             CsvForm form = CsvForm::Machine);
 
 // How many threads an experiment runs on when nothing else is said: one per core.
 int DefaultThreads();

@@ -3,21 +3,26 @@
 
 #include "experiment/csv_report.h"
 
-#include "experiment/measures.h"
-
 namespace farbsuche::experiment {
 
-std::string FormatCsv(std::span<const SearchOutcome> outcomes) {
-    std::string csv =
-        "messung,lauf,startwert,ziel_rot,ziel_gruen,ziel_blau,generationen,gefunden\n";
+std::string FormatCsv(std::span<const SearchOutcome> outcomes, CsvForm form) {
+    std::vector<CsvRow> rows = {{
+        Heading("messung", "Maß"),
+        Heading("lauf", "Lauf"),
+        Heading("startwert", "Startwert"),
+        Heading("ziel_rot", "Ziel Rot"),
+        Heading("ziel_gruen", "Ziel Grün"),
+        Heading("ziel_blau", "Ziel Blau"),
+        Heading("generationen", "Generationen"),
+        Heading("gefunden", "Gefunden"),
+    }};
     for (const SearchOutcome& o : outcomes) {
-        csv.append(MeasureName(o.measure)).append(",").append(std::to_string(o.run));
-        csv.append(",").append(std::to_string(o.seed));
-        for (const int number : {o.target.Red, o.target.Green, o.target.Blue, o.generations})
-            csv.append(",").append(std::to_string(number));
-        csv.append(o.found ? ",1\n" : ",0\n");
+        rows.push_back({MeasureCell(o.measure), WholeCell(o.run), WholeCell(o.seed),
+                        WholeCell(o.target.Red), WholeCell(o.target.Green),
+                        WholeCell(o.target.Blue), WholeCell(o.generations),
+                        WholeCell(o.found ? 1 : 0)});
     }
-    return csv;
+    return FormatCsvTable(rows, form);
 }
 
 } // namespace farbsuche::experiment

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment/csv_table.h"
 #include "experiment/experiment.h"
 
 #include <span>
@@ -11,7 +12,7 @@
 namespace farbsuche::experiment {
 
 // One line per search after a header: measure, run, seed, target channels,
-// generations and whether it was found (1 or 0). Comma-separated, no quoting needed.
-std::string FormatCsv(std::span<const SearchOutcome> outcomes);
+// generations and whether it was found (1 or 0).
+std::string FormatCsv(std::span<const SearchOutcome> outcomes, CsvForm form = CsvForm::Machine);
 
 } // namespace farbsuche::experiment

@@ -39,7 +39,7 @@ std::string AxesAndGrid(const Axes& axes) {
     for (int generation = 1; generation <= axes.lastGeneration;
          generation = NiceCeiling(generation + 1))
         svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
-    svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation (logarithmisch)");
+    svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generationen bis gefunden");
     svg += VerticalLabel("Anteil gefundener Suchen");
     svg += Text(Width / 2, 28, "middle", "Gefunden bis Generation g, je Maß");
     return svg + "</g>\n";
@@ -94,6 +94,10 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
         legend += LegendEntry(static_cast<int>(i), measures[i],
                               GermanDecimal(100 * ShareFound(found), 1) + " % gefunden");
     }
+    // The logarithmic axis in words a pupil knows, below the entries.
+    const double below = Top + 20 + 40 * static_cast<double>(measures.size());
+    legend += Text(580, below, "start", "Achse nach rechts gestaucht:");
+    legend += Text(580, below + 16, "start", "1 bis 10 so breit wie 10 bis 100");
     if (!note.empty()) {
         legend += Text(Width / 2, Height - 4, "middle", note);
     }

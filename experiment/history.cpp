@@ -114,17 +114,29 @@ std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
 } // namespace
 
 void HistoryLog::BeginRun(HistoryTarget target) {
-    const bool sameTarget =
-        run_ > 0 && target.colour == target_.colour && target.startValue == target_.startValue;
-    run_ = sameTarget ? run_ + 1 : 1;
-    if (!sameTarget)
-        points_.clear();
-    target_ = target;
+    const auto known = std::find_if(colours_.begin(), colours_.end(), [&](const auto& c) {
+        return c.target.colour == target.colour && c.target.startValue == target.startValue;
+    });
+    if (known == colours_.end())
+        colours_.push_back({target, {}, 0});
+    else
+        std::rotate(known, known + 1, colours_.end());
+    ++colours_.back().runs;
 }
 
 void HistoryLog::Record(const ColourSearch& search, ScoreMeasure measure) {
-    points_.push_back(
-        {search.Generation(), measure, search.Member(0), search.ParentDistance(), run_});
+    ColourHistory& current = colours_.back();
+    current.points.push_back(
+        {search.Generation(), measure, search.Member(0), search.ParentDistance(), current.runs});
+}
+
+const std::vector<HistoryPoint>& HistoryLog::Points() const {
+    static const std::vector<HistoryPoint> none;
+    return colours_.empty() ? none : colours_.back().points;
+}
+
+HistoryTarget HistoryLog::Target() const {
+    return colours_.empty() ? HistoryTarget{} : colours_.back().target;
 }
 
 std::string TargetText(HistoryTarget target) {
@@ -133,19 +145,31 @@ std::string TargetText(HistoryTarget target) {
            std::to_string(c.Blue) + ", Startwert " + std::to_string(target.startValue);
 }
 
-std::string FormatHistoryCsv(std::span<const HistoryPoint> history, HistoryTarget target) {
-    std::string csv = "lauf,generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand,"
-                      "ziel_rot,ziel_gruen,ziel_blau,startwert\n";
-    const std::string targetColumns =
-        std::to_string(target.colour.Red) + "," + std::to_string(target.colour.Green) + "," +
-        std::to_string(target.colour.Blue) + "," + std::to_string(target.startValue) + "\n";
-    for (const HistoryPoint& p : history) {
-        csv += std::to_string(p.run) + "," + std::to_string(p.generation) + "," +
-               std::string(MeasureName(p.measure)) + "," + std::to_string(p.parent.Red) + "," +
-               std::to_string(p.parent.Green) + "," + std::to_string(p.parent.Blue) + "," +
-               std::to_string(p.distance) + "," + targetColumns;
+std::string FormatHistoryCsv(std::span<const ColourHistory> colours, CsvForm form) {
+    std::vector<CsvRow> rows = {{
+        Heading("lauf", "Lauf"),
+        Heading("generation", "Generation"),
+        Heading("messung", "Maß"),
+        Heading("eltern_rot", "Mittelfarbe Rot"),
+        Heading("eltern_gruen", "Mittelfarbe Grün"),
+        Heading("eltern_blau", "Mittelfarbe Blau"),
+        Heading("abstand", "Abstand"),
+        Heading("ziel_rot", "Ziel Rot"),
+        Heading("ziel_gruen", "Ziel Grün"),
+        Heading("ziel_blau", "Ziel Blau"),
+        Heading("startwert", "Startwert"),
+    }};
+    for (const ColourHistory& colour : colours) {
+        const HistoryTarget& target = colour.target;
+        for (const HistoryPoint& p : colour.points) {
+            rows.push_back({WholeCell(p.run), WholeCell(p.generation), MeasureCell(p.measure),
+                            WholeCell(p.parent.Red), WholeCell(p.parent.Green),
+                            WholeCell(p.parent.Blue), WholeCell(p.distance),
+                            WholeCell(target.colour.Red), WholeCell(target.colour.Green),
+                            WholeCell(target.colour.Blue), WholeCell(target.startValue)});
+        }
     }
-    return csv;
+    return FormatCsvTable(rows, form);
 }
 
 std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget target) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment/csv_table.h"
 #include "search/colour_search.h"
 #include "search/rgb_triple.h"
 #include "search/score_measure.h"
@@ -33,22 +34,32 @@ struct HistoryTarget {
     std::uint64_t startValue;
 };
 
-// The history of the searches for one target, one point per generation: a
-// search begun again on the same target (the same colour from the same start
-// value) adds a run, another target begins the history anew.
+// The searches for one target, one point per generation.
+struct ColourHistory {
+    HistoryTarget target;
+    std::vector<HistoryPoint> points;
+    int runs = 0;
+};
+
+// The history of a lesson's searches, kept per target while the program runs:
+// a search begun on a target searched before (the same colour from the same
+// start value) adds a run to it, another target adds a colour. The colour
+// searched last is the current one.
 class HistoryLog {
 public:
     void BeginRun(HistoryTarget target);
     // Adds the search's current generation, bred under measure.
+    // REQUIRES: BeginRun was called.
     void Record(const ColourSearch& search, ScoreMeasure measure);
 
-    const std::vector<HistoryPoint>& Points() const { return points_; }
-    HistoryTarget Target() const { return target_; }
+    // The current colour's points and target; none before the first run.
+    const std::vector<HistoryPoint>& Points() const;
+    HistoryTarget Target() const;
+    // Every colour searched, in the order they were last searched, the current one last.
+    const std::vector<ColourHistory>& Colours() const { return colours_; }
 
 private:
-    std::vector<HistoryPoint> points_;
-    HistoryTarget target_{};
-    int run_ = 0; // 0 before the first run
+    std::vector<ColourHistory> colours_;
 };
 
 // "Zielfarbe 61 / 94 / 123, Startwert 4711", as the chart's title and a print
@@ -56,8 +67,10 @@ private:
 std::string TargetText(HistoryTarget target);
 
 // One line per generation after a header: run, generation, measure name, the
-// parent's red, green and blue, its distance, and the target and start value.
-std::string FormatHistoryCsv(std::span<const HistoryPoint> history, HistoryTarget target);
+// parent's red, green and blue, its distance, and the target and start value;
+// the colours one after the other.
+std::string FormatHistoryCsv(std::span<const ColourHistory> colours,
+                             CsvForm form = CsvForm::Machine);
 
 // The parent's distance by generation as an SVG document, the target and start
 // value in its title: each stretch drawn in the colour of the measure in force

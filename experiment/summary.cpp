@@ -73,7 +73,8 @@ std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
 
 std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations) {
     // The share found leads; the generation figures, marked ¹, count found
-    // searches only, as the line below the table says.
+    // searches only, as the line below the table says. Where fewer than half were
+    // found, they describe the few lucky searches, so ² marks them too.
     // Wide enough for the largest figures: 1.000.000 searches, a cap of 1.000.000.
     const std::size_t widths[] = {19, 16, 11, 11, 11, 11, 11};
     const std::string headings[] = {"Maß",     "Anteil gefunden", "Suchen", "gefunden",
@@ -82,17 +83,21 @@ std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenera
     for (std::size_t i = 0; i < std::size(headings); ++i)
         table += Padded(headings[i], widths[i], i > 0);
     table += "\n";
+    bool anyFew = false;
     for (std::size_t row = 0; row < summaries.size(); ++row) {
         const MeasureSummary& s = summaries[row];
         const bool anyFound = s.found > 0;
+        const bool few = anyFound && 2 * s.found < s.runs;
+        anyFew = anyFew || few;
+        const std::string mark = few ? "²" : "";
         const std::string cells[] = {
             std::string(MeasureCaption(s.measure)),
             Percent(s.FoundShare()),
             GermanWhole(s.runs),
             GermanWhole(s.found),
-            anyFound ? GermanDecimal(s.meanGenerations, 1) : "–",
-            anyFound ? GermanDecimal(s.medianGenerations, 1) : "–",
-            anyFound ? GermanWhole(s.percentile90Generations) : "–",
+            anyFound ? GermanDecimal(s.meanGenerations, 1) + mark : "–",
+            anyFound ? GermanDecimal(s.medianGenerations, 1) + mark : "–",
+            anyFound ? GermanWhole(s.percentile90Generations) + mark : "–",
         };
         for (std::size_t i = 0; i < std::size(cells); ++i)
             table += Padded(cells[i], widths[i], i > 0);
@@ -102,6 +107,9 @@ std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenera
     }
     table += "¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens " +
              GermanWhole(maxGenerations) + " je Suche.\n";
+    if (anyFew)
+        table += "² Weniger als die Hälfte gefunden: diese Zahlen gelten nur für die wenigen "
+                 "gefundenen Suchen.\n";
     return table;
 }
 

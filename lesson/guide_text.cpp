@@ -4,6 +4,8 @@
 #include "lesson/guide_text.h"
 
 #include "experiment/number_format.h"
+#include "experiment/start_value.h"
+#include "lesson/lesson_texts.h"
 #include "search/colour_search.h"
 
 namespace farbsuche {
@@ -35,8 +37,9 @@ void AddSearch(std::vector<GuideBlock>& guide, GuideFace face) {
           Strong("Mittelfarbe"),
           Plain("; sie beginnt als Mittelgrau. Die acht Felder ringsum sind ihre "),
           Strong("Nachkommen"),
-          Plain(": Jeder ändert Rot, Grün und Blau der Mittelfarbe um einen kleinen "
-                "Zufallsschritt.")}});
+          Plain(": Jeder ist eine Kopie der Mittelfarbe, deren Rot, Grün und Blau um je einen "
+                "kleinen Zufallsschritt verändert sind. Die Mittelfarbe selbst bleibt dabei, wie "
+                "sie ist.")}});
     guide.push_back(
         {Kind::Paragraph,
          {Plain("Die drei runden Knöpfe wählen das "), Strong("Maß"),
@@ -108,12 +111,12 @@ void AddWindowHelpers(std::vector<GuideBlock>& guide) {
     guide.push_back({Kind::ListItem,
                      {Strong("Suche → Automatisch weiter"),
                       Plain(" (F5) drückt „Nächste Generation“ von selbst, bis die Farbe "
-                            "gefunden ist oder du klickst.")}});
+                            "gefunden ist, die Suche nicht mehr vorankommt oder du klickst.")}});
     guide.push_back(SameColourUnder("Suche → Gleiche Farbe mit"));
     guide.push_back({Kind::ListItem,
                      {Strong("Ansicht → Bewertungen zeigen"),
                       Plain(" (Strg+B) schreibt auf jedes Feld seine Bewertung und umrahmt die "
-                            "Farbe, die die nächste Mittelfarbe wird. Eine Zeile unter dem "
+                            "Farbe, welche die nächste Mittelfarbe wird. Eine Zeile unter dem "
                             "Fenster erklärt die Zeichen.")}});
     guide.push_back({Kind::ListItem,
                      {Strong("Ansicht → Größer"),
@@ -133,13 +136,14 @@ void AddPageHelpers(std::vector<GuideBlock>& guide) {
     guide.push_back({Kind::ListItem,
                      {Strong("Automatisch weiter"),
                       Plain(" drückt „Nächste Generation“ von selbst, bis die Farbe gefunden "
-                            "ist oder du im Raster klickst oder eine Taste drückst.")}});
+                            "ist, die Suche nicht mehr vorankommt oder du im Raster klickst oder "
+                            "eine Taste drückst.")}});
     guide.push_back(SameColourUnder("Gleiche Farbe mit"));
     guide.push_back({Kind::ListItem,
                      {Strong("Bewertungen zeigen"),
-                      Plain(" schreibt auf jedes Feld seine Bewertung und umrahmt die Farbe, die "
-                            "die nächste Mittelfarbe wird. Eine Zeile unter dem Raster erklärt "
-                            "die Zeichen.")}});
+                      Plain(" schreibt auf jedes Feld seine Bewertung und umrahmt die Farbe, "
+                            "welche die nächste Mittelfarbe wird. Eine Zeile unter dem Raster "
+                            "erklärt die Zeichen.")}});
     guide.push_back({Kind::ListItem,
                      {Strong("Startwert …"),
                       Plain(" beginnt mit einem Startwert, den die ganze Klasse teilt: Der Link "
@@ -154,6 +158,74 @@ void AddPageHelpers(std::vector<GuideBlock>& guide) {
                             "schnell es die Farbe findet.")}});
 }
 
+// Where each face offers an action: the window's menu entry with its keys, or
+// the page's button; the page has no new colour besides „Neustart“.
+struct Places {
+    std::string newColour, sameColour, sameColourUnder, startValue, fullScreen, comparison;
+};
+
+Places PlacesOn(GuideFace face) {
+    if (face == GuideFace::Window)
+        return {"Suche → Neue Farbe (Strg+N)", "Suche → Gleiche Farbe, neu beginnen (Strg+R)",
+                "Suche → Gleiche Farbe mit",   "Suche → Startwert…",
+                "Ansicht → Vollbild (F11)",    "Auswertung → Maße vergleichen"};
+    return {"",
+            "Gleiche Farbe, neu beginnen",
+            "Gleiche Farbe mit",
+            "Startwert …",
+            "Vollbild",
+            "Maße vergleichen"};
+}
+
+void AddBeginningAgain(std::vector<GuideBlock>& guide, const Places& places) {
+    guide.push_back({Kind::Heading, {Plain("Drei Wege, neu zu beginnen")}});
+    GuideBlock restart{Kind::ListItem,
+                       {Strong("„Neustart“"),
+                        Plain(" erscheint, wenn die Farbe gefunden ist, und beginnt mit einer "
+                              "neuen Zielfarbe bei Mittelgrau.")}};
+    if (!places.newColour.empty()) {
+        restart.runs.push_back(Plain(" Jederzeit geht das mit "));
+        restart.runs.push_back(Strong(places.newColour));
+        restart.runs.push_back(Plain("."));
+    }
+    guide.push_back(restart);
+    guide.push_back({Kind::ListItem,
+                     {Strong(places.sameColour),
+                      Plain(" beginnt dieselbe Zielfarbe noch einmal bei Mittelgrau, mit dem "
+                            "Maß, das gerade gewählt ist.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong(places.sameColourUnder),
+                      Plain(" wählt ein Maß und beginnt dieselbe Zielfarbe damit neu; "
+                            "der Verlauf zeigt die Läufe nebeneinander.")}});
+}
+
+void AddClassHelpers(std::vector<GuideBlock>& guide, const Places& places) {
+    guide.push_back({Kind::Heading, {Plain("Startwert und Vollbild für die Klasse")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong(places.startValue),
+                      Plain(" beginnt mit einer Zahl, die alle in der Klasse teilen. " +
+                            StartValueExplanation() + " " + experiment::StartValueRule())}});
+    guide.push_back({Kind::ListItem,
+                     {Strong(places.fullScreen),
+                      Plain(" zeigt die Suche so groß wie der Bildschirm, etwa für einen Beamer; "
+                            "Esc beendet das Vollbild. Alle Tasten wirken weiter.")}});
+}
+
+void AddReadingTheComparison(std::vector<GuideBlock>& guide, const Places& places) {
+    guide.push_back({Kind::Heading, {Plain("Den Vergleich lesen")}});
+    guide.push_back(
+        {Kind::Paragraph,
+         {Strong(places.comparison),
+          Plain(" lässt jedes Maß viele Suchen machen, jede mit eigener Zielfarbe. Die Tabelle "
+                "beginnt mit dem "),
+          Strong("Anteil gefunden"),
+          Plain(": Er sagt, wie oft ein Maß überhaupt ans Ziel kommt, und zählt am meisten. "
+                "Mittel, Median und 90 % sagen, wie viele Generationen die gefundenen Suchen "
+                "brauchten; ist weniger als die Hälfte gefunden, gelten sie nur für die wenigen "
+                "Glücksfälle und sind mit ² markiert. In der Grafik steigt jede Linie, sobald "
+                "Suchen gefunden sind; je höher und je weiter links, desto besser.")}});
+}
+
 } // namespace
 
 std::vector<GuideBlock> GuideText(GuideFace face) {
@@ -164,6 +236,10 @@ std::vector<GuideBlock> GuideText(GuideFace face) {
         AddWindowHelpers(guide);
     else
         AddPageHelpers(guide);
+    const Places places = PlacesOn(face);
+    AddBeginningAgain(guide, places);
+    AddClassHelpers(guide, places);
+    AddReadingTheComparison(guide, places);
     return guide;
 }
 

@@ -9,6 +9,7 @@
 #include "search/colour_search.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,13 @@ namespace farbsuche {
 // second, and the pace it starts at: slow enough to read the scores.
 inline constexpr std::array<int, 4> Paces{1, 2, 4, 10};
 inline constexpr int StartingPace = 2;
+
+// How long the found face's buttons, which take the focus when the colour is
+// found, ignore the keys that press them: a pupil still pressing "Nächste
+// Generation" must not draw a new colour or quit. A second is longer than the
+// gap between quick presses and shorter than reading the found message. Held
+// keys, which repeat, are ignored there for good.
+inline constexpr std::chrono::milliseconds FoundFaceKeyPause{1000};
 
 // One lesson with the colour search, as every face of the program runs it: the
 // start value and its search, the measure chosen and the one the shown scores

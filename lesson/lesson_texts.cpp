@@ -92,12 +92,15 @@ std::string StuckNote(RgbTriple parent, RgbTriple target) {
     const std::string lead = "Die Suche kommt nicht mehr voran: ";
     if (ScoreOf(ScoreMeasure::ProductOfDifferences, parent, target) == 0) {
         return lead +
-               "Die Mittelfarbe stimmt in einem Kanal genau mit dem Hintergrund überein. Ihr "
-               "Produkt ist 0, und kein Nachkomme kann weniger haben.";
+               "Die Mittelfarbe hat in einer der Grundfarben Rot, Grün oder Blau genau den Wert "
+               "des Hintergrunds. Darum ist dr * dg * db für sie 0, und kein Nachkomme kann "
+               "weniger als 0 bekommen.";
     }
-    return lead + "Die Mittelfarbe liegt in jedem Kanal " + std::to_string(FarEnoughToStay()) +
-           " oder mehr vom Hintergrund entfernt. Jede Farbe hat eine Bewertung von " + Limit() +
-           " oder mehr, und keine kann gewinnen.";
+    return lead + "Die Mittelfarbe ist in jeder Grundfarbe, Rot, Grün und Blau, " +
+           std::to_string(FarEnoughToStay()) +
+           " oder mehr vom Hintergrund entfernt. Darum hat jede der neun Farben eine Bewertung "
+           "von " +
+           Limit() + " oder mehr, und keine kann gewinnen.";
 }
 
 std::string StartValueExplanation() {

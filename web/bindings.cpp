@@ -161,8 +161,17 @@ std::string HistorySvg(const Lesson& lesson) {
     return experiment::PlotHistory(lesson.History().Points(), lesson.History().Target());
 }
 
-std::string HistoryCsv(const Lesson& lesson) {
-    return experiment::FormatHistoryCsv(lesson.History().Points(), lesson.History().Target());
+// The page offers each CSV for spreadsheets (German) or for programs.
+experiment::CsvForm CsvFormFor(bool forSpreadsheets) {
+    return forSpreadsheets ? experiment::CsvForm::German : experiment::CsvForm::Machine;
+}
+
+std::string HistoryCsv(const Lesson& lesson, bool forSpreadsheets) {
+    return experiment::FormatHistoryCsv(lesson.History().Colours(), CsvFormFor(forSpreadsheets));
+}
+
+std::string SearchesCsv(const Comparison& comparison, bool forSpreadsheets) {
+    return comparison.SearchesCsv(CsvFormFor(forSpreadsheets));
 }
 
 // A finished comparison as the page shows it and saves its smaller files; each
@@ -173,7 +182,8 @@ val Result(const Comparison& comparison) {
     result.set("settingsLine", comparison.SettingsLine());
     result.set("table", comparison.Table());
     result.set("plot", comparison.PlotSvg());
-    result.set("summaryCsv", comparison.SummaryCsv());
+    result.set("summaryCsv", comparison.SummaryCsv(experiment::CsvForm::German));
+    result.set("summaryCsvForPrograms", comparison.SummaryCsv(experiment::CsvForm::Machine));
     result.set("finished", comparison.FinishedText());
     return result;
 }
@@ -266,5 +276,5 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .function("done", &Comparison::Done)
         .function("total", &Comparison::Total)
         .function("result", &Result)
-        .function("searchesCsv", &Comparison::SearchesCsv);
+        .function("searchesCsv", &SearchesCsv);
 }

@@ -25,12 +25,12 @@ long Comparison::Advance(long count) {
     return Done();
 }
 
-std::string Comparison::SearchesCsv() const {
-    return report_ ? experiment::FormatCsv(outcomes_) : std::string();
+std::string Comparison::SearchesCsv(experiment::CsvForm form) const {
+    return report_ ? experiment::FormatCsv(outcomes_, form) : std::string();
 }
 
-std::string Comparison::SummaryCsv() const {
-    return report_ ? experiment::FormatSummaryCsv(*report_, experiment_) : std::string();
+std::string Comparison::SummaryCsv(experiment::CsvForm form) const {
+    return report_ ? experiment::FormatSummaryCsv(*report_, experiment_, form) : std::string();
 }
 
 std::string Comparison::FinishedText() const {

@@ -31,8 +31,8 @@ public:
     // prints, and the files it writes with --csv and --svg for the same settings.
     std::string Table() const { return report_ ? report_->table : std::string(); }
     std::string PlotSvg() const { return report_ ? report_->plot : std::string(); }
-    std::string SearchesCsv() const;
-    std::string SummaryCsv() const;
+    std::string SearchesCsv(experiment::CsvForm form) const;
+    std::string SummaryCsv(experiment::CsvForm form) const;
     // What the page says when it is done.
     std::string FinishedText() const;
 

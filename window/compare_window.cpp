@@ -85,19 +85,12 @@ CompareWindow::CompareWindow(QWidget* parent)
 
     connect(start_, &QPushButton::clicked, this, &CompareWindow::Start);
     connect(cancel_, &QPushButton::clicked, this, &CompareWindow::Cancel);
-    connect(save_, &QPushButton::clicked, this, [this] {
-        const SaveChoice choice = AskWhereToSave(
-            this, QStringLiteral("Vergleich speichern"),
-            {QStringLiteral("Zusammenfassung je Maß, CSV (*.csv)"),
-             QStringLiteral("Grafik, SVG (*.svg)"), QStringLiteral("Grafik, PNG (*.png)"),
-             QStringLiteral("Jede Suche einzeln, CSV (*.csv)")});
-        if (!choice.path.isEmpty())
-            SaveTo(choice.path, static_cast<CompareFile>(choice.filter));
-    });
+    connect(save_, &QPushButton::clicked, this,
+            [this] { AskAndSave(this, QStringLiteral("Vergleich speichern"), SaveOffers()); });
     print_->setShortcut(QKeySequence::Print);
     connect(print_, &QPushButton::clicked, this, [this] {
         PrintWithDialog(this, QStringLiteral("Maße vergleichen"), PrintedLines(),
-                        result_.report.plot);
+                        result_.report.plot, Table());
     });
     connect(run_, &ComparisonRun::Progressed, this, &CompareWindow::ShowProgress);
     connect(run_, &ComparisonRun::Finished, this, &CompareWindow::ShowResult);
@@ -162,6 +155,9 @@ void CompareWindow::ShowResult(const ComparisonResult& result) {
     result_ = result;
     SetRunningLook(false);
     table_->setPlainText(QString::fromStdString(result_.report.table));
+    // No estimate of the time left may outlive the run.
+    progress_->setValue(progress_->maximum());
+    progress_->setFormat(QStringLiteral("Fertig"));
     plot_->load(QByteArray::fromStdString(result_.report.plot));
     Tell(QString::fromStdString(
         ComparisonFinishedText(result_.experiment.seed, result_.report.worst)));
@@ -190,24 +186,36 @@ QString CompareWindow::Table() const {
     return table_->toPlainText();
 }
 
+std::vector<SaveOffer> CompareWindow::SaveOffers() const {
+    using experiment::CsvForm;
+    const auto summary = [this](CsvForm form) {
+        return [this, form] {
+            return experiment::FormatSummaryCsv(result_.report, result_.experiment, form);
+        };
+    };
+    const auto searches = [this](CsvForm form) {
+        return [this, form] { return experiment::FormatCsv(result_.outcomes, form); };
+    };
+    return {
+        {QStringLiteral("Zusammenfassung je Maß, CSV für Tabellen (*.csv)"),
+         summary(CsvForm::German)},
+        {QStringLiteral("Zusammenfassung je Maß, CSV für Programme (*.csv)"),
+         summary(CsvForm::Machine)},
+        {QStringLiteral("Jede Suche einzeln, CSV für Tabellen (*.csv)"), searches(CsvForm::German)},
+        {QStringLiteral("Jede Suche einzeln, CSV für Programme (*.csv)"),
+         searches(CsvForm::Machine)},
+        {QStringLiteral("Grafik, SVG (*.svg)"), [this] { return result_.report.plot; }},
+        {QStringLiteral("Grafik, PNG (*.png)"), [this] { return PngOfSvg(result_.report.plot); }},
+    };
+}
+
 bool CompareWindow::SaveTo(const QString& path, CompareFile what) {
-    switch (what) {
-    case CompareFile::Summary:
-        return SaveReport(this, path,
-                          experiment::FormatSummaryCsv(result_.report, result_.experiment));
-    case CompareFile::PlotSvg:
-        return SaveReport(this, path, result_.report.plot);
-    case CompareFile::PlotPng:
-        return SaveReport(this, path, PngOfSvg(result_.report.plot));
-    case CompareFile::Searches:
-        return SaveReport(this, path, experiment::FormatCsv(result_.outcomes));
-    }
-    return false;
+    return SaveOffered(this, SaveOffers(), static_cast<std::size_t>(what), path);
 }
 
 bool CompareWindow::PrintTo(QPrinter& printer) const {
     return PrintChart(printer, QStringLiteral("Maße vergleichen"), PrintedLines(),
-                      result_.report.plot);
+                      result_.report.plot, Table());
 }
 
 QStringList CompareWindow::PrintedLines() const {

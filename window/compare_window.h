@@ -4,11 +4,13 @@
 #pragma once
 
 #include "window/comparison_run.h"
+#include "window/save_report.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 class QPrinter;
@@ -45,8 +47,16 @@ public:
     // What the window says it is doing.
     QString Status() const;
 
-    // What "Speichern…" can write, in the order the save dialog offers it.
-    enum class CompareFile { Summary, PlotSvg, PlotPng, Searches };
+    // What "Speichern…" can write, in the order the save dialog offers it; a
+    // path whose suffix names another type is saved as that type.
+    enum class CompareFile {
+        Summary,
+        SummaryForPrograms,
+        Searches,
+        SearchesForPrograms,
+        PlotSvg,
+        PlotPng
+    };
     bool SaveTo(const QString& path, CompareFile what);
 
     // The result with its settings, as "Drucken…" prints it.
@@ -57,6 +67,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::vector<SaveOffer> SaveOffers() const;
 
 private:
     void ShowResult(const ComparisonResult& result);

@@ -5,6 +5,7 @@
 
 #include "layout/form1_layout.h"
 #include "window/colour_display.h"
+#include "window/found_face_key_guard.h"
 #include "window/inset_radio_style.h"
 #include "window/twips.h"
 #include "window/value_label.h"
@@ -100,6 +101,9 @@ Form1::Form1(StartValueSource startValues, QWidget* parent)
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);
 
+    foundFaceKeys_ = new FoundFaceKeyGuard(this);
+    foundFaceKeys_->Watch(Command1);
+    foundFaceKeys_->Watch(Command2);
     connect(Command1, &QPushButton::clicked, this, &Form1::Load);
     connect(Command2, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(Command3, &QPushButton::clicked, this, &Form1::NextGeneration);
@@ -228,9 +232,10 @@ void Form1::Darstellen() {
     }
     // When the face changes, the focus goes where the next step is, rather than
     // to whatever follows a button that was just hidden.
-    if (frame_.found && !wasFound)
+    if (frame_.found && !wasFound) {
+        foundFaceKeys_->Arm();
         Command1->setFocus();
-    else if (!frame_.found && focusOnFoundFace)
+    } else if (!frame_.found && focusOnFoundFace)
         Command3->setFocus();
     emit FrameShown();
 }

@@ -13,8 +13,9 @@
 
 class QFrame;
 namespace farbsuche {
+class FoundFaceKeyGuard;
 class InsetRadioStyle;
-}
+} // namespace farbsuche
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -100,6 +101,7 @@ private:
     LessonFrame frame_;
     std::array<QWidget*, Form1Controls.size()> controls_{}; // in the order of Form1Controls
     InsetRadioStyle* optionStyle_ = nullptr;
+    FoundFaceKeyGuard* foundFaceKeys_ = nullptr;
 
     QLabel* Label1;
     QLabel* Label2;

@@ -7,27 +7,29 @@
 #include "window/print_chart.h"
 #include "window/save_report.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace farbsuche {
 
 HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(form), chart_(new QSvgWidget(this)) {
+    : QWidget(parent, Qt::Window), form_(form), chart_(new QSvgWidget(this)),
+      colours_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Verlauf – Farbsuche"));
     chart_->setAccessibleName(QStringLiteral("Verlauf der Suche"));
     chart_->setMinimumSize(640, 400);
+    auto* colourLabel = new QLabel(QStringLiteral("&Farbe:"), this);
+    colourLabel->setBuddy(colours_);
+    colours_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(colours_, &QComboBox::currentIndexChanged, this, &HistoryWindow::ShowChart);
     auto* save = new QPushButton(QStringLiteral("&Speichern…"), this);
-    connect(save, &QPushButton::clicked, this, [this] {
-        const SaveChoice choice =
-            AskWhereToSave(this, QStringLiteral("Verlauf speichern"),
-                           {QStringLiteral("CSV (*.csv)"), QStringLiteral("SVG (*.svg)"),
-                            QStringLiteral("PNG (*.png)")});
-        if (!choice.path.isEmpty())
-            SaveTo(choice.path);
-    });
+    connect(save, &QPushButton::clicked, this,
+            [this] { AskAndSave(this, QStringLiteral("Verlauf speichern"), SaveOffers()); });
     auto* print = new QPushButton(QStringLiteral("&Drucken…"), this);
     print->setShortcut(QKeySequence::Print);
     connect(print, &QPushButton::clicked, this, [this] {
@@ -35,6 +37,8 @@ HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
                         Chart().toStdString());
     });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(colourLabel);
+    buttons->addWidget(colours_);
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(print);
@@ -50,14 +54,41 @@ const experiment::HistoryLog& HistoryWindow::History() const {
     return form_.CurrentLesson().History();
 }
 
-QByteArray HistoryWindow::Chart() const {
-    return QByteArray::fromStdString(
-        experiment::PlotHistory(History().Points(), History().Target()));
+const experiment::ColourHistory& HistoryWindow::Shown() const {
+    static const experiment::ColourHistory none{};
+    const auto& colours = History().Colours();
+    const auto index = static_cast<std::size_t>(colours_->currentIndex());
+    return index < colours.size() ? colours[index] : none;
 }
 
+QByteArray HistoryWindow::Chart() const {
+    return QByteArray::fromStdString(experiment::PlotHistory(Shown().points, Shown().target));
+}
+
+// Lists every colour of the lesson; the choice stays on an earlier colour when
+// the user chose one, and else follows the current colour.
 void HistoryWindow::Redraw() {
+    QStringList names;
+    for (const experiment::ColourHistory& colour : History().Colours())
+        names << QString::fromStdString(experiment::TargetText(colour.target));
+    QStringList listed;
+    for (int i = 0; i < colours_->count(); ++i)
+        listed << colours_->itemText(i);
+    if (names != listed) {
+        const bool followsCurrent = colours_->currentIndex() == colours_->count() - 1;
+        const QString chosen = colours_->currentText();
+        const QSignalBlocker quiet(colours_);
+        colours_->clear();
+        colours_->addItems(names);
+        const int earlier = names.indexOf(chosen);
+        colours_->setCurrentIndex(followsCurrent || earlier < 0 ? names.size() - 1 : earlier);
+    }
+    ShowChart();
+}
+
+void HistoryWindow::ShowChart() {
     chart_->load(Chart());
-    const auto& points = History().Points();
+    const auto& points = Shown().points;
     if (!points.empty()) {
         chart_->setAccessibleDescription(QStringLiteral("Generation %1, Abstand %2")
                                              .arg(points.back().generation)
@@ -71,18 +102,25 @@ bool HistoryWindow::PrintTo(QPrinter& printer) const {
 }
 
 QStringList HistoryWindow::PrintedLines() const {
-    const int runs = History().Points().empty() ? 0 : History().Points().back().run;
-    return {QString::fromStdString(experiment::TargetText(History().Target())),
+    const int runs = Shown().runs;
+    return {QString::fromStdString(experiment::TargetText(Shown().target)),
             runs == 1 ? QStringLiteral("1 Lauf") : QStringLiteral("%1 Läufe").arg(runs)};
 }
 
+std::vector<SaveOffer> HistoryWindow::SaveOffers() const {
+    const auto csv = [this](experiment::CsvForm form) {
+        return [this, form] { return experiment::FormatHistoryCsv(History().Colours(), form); };
+    };
+    return {
+        {QStringLiteral("CSV für Tabellen (*.csv)"), csv(experiment::CsvForm::German)},
+        {QStringLiteral("CSV für Programme (*.csv)"), csv(experiment::CsvForm::Machine)},
+        {QStringLiteral("Grafik, SVG (*.svg)"), [this] { return Chart().toStdString(); }},
+        {QStringLiteral("Grafik, PNG (*.png)"), [this] { return PngOfSvg(Chart().toStdString()); }},
+    };
+}
+
 bool HistoryWindow::SaveTo(const QString& path) {
-    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        return SaveReport(this, path,
-                          experiment::FormatHistoryCsv(History().Points(), History().Target()));
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return SaveReport(this, path, PngOfSvg(Chart().toStdString()));
-    return SaveReport(this, path, Chart().toStdString());
+    return SaveOffered(this, SaveOffers(), 0, path);
 }
 
 } // namespace farbsuche

@@ -4,9 +4,13 @@
 #pragma once
 
 #include "experiment/history.h"
+#include "window/save_report.h"
 
 #include <QWidget>
 
+#include <vector>
+
+class QComboBox;
 class QPrinter;
 class QSvgWidget;
 
@@ -15,16 +19,17 @@ namespace farbsuche {
 class Form1;
 
 // "Verlauf": a live chart of the searches on the current target, the parent's
-// distance from the target by generation, redrawn after every generation; it
-// saves the history as CSV and the chart as SVG or PNG, and prints the chart.
+// distance from the target by generation, redrawn after every generation; the
+// colours searched earlier in the lesson can be chosen instead. It saves the
+// history of every colour as CSV and the chart as SVG or PNG, and prints the chart.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 
 public:
     HistoryWindow(const Form1& form, QWidget* parent);
 
-    // Saves by the path's suffix: .csv the history, .svg or .png the chart.
-    // Returns false, after telling the user why, when nothing was saved.
+    // Saves by the path's suffix: .csv the history for spreadsheets, .svg or .png
+    // the chart. Returns false, after telling the user why, when nothing was saved.
     bool SaveTo(const QString& path);
 
     // The chart as it is shown, an SVG document.
@@ -35,11 +40,16 @@ public:
 
 private:
     const experiment::HistoryLog& History() const;
+    // The colour chosen to be shown, by default the current one.
+    const experiment::ColourHistory& Shown() const;
+    void ShowChart();
+    std::vector<SaveOffer> SaveOffers() const;
     void Redraw();
     QStringList PrintedLines() const;
 
     const Form1& form_;
     QSvgWidget* chart_;
+    QComboBox* colours_;
 };
 
 } // namespace farbsuche

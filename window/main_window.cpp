@@ -100,7 +100,9 @@ void MainWindow::CreateSearchMenu() {
     QMenu* pace = menu->addMenu(QStringLiteral("&Tempo"));
     auto* paces = new QActionGroup(pace);
     for (const int perSecond : Paces) {
-        const QString text = QStringLiteral("&") + QString::fromStdString(PaceText(perSecond));
+        // The access key is the number's last digit, so 1 and 10 differ.
+        QString text = QString::fromStdString(PaceText(perSecond));
+        text.insert(static_cast<int>(std::to_string(perSecond).size()) - 1, QLatin1Char('&'));
         QAction* choice = pace->addAction(text, stepper_, [this, perSecond] {
             stepper_->SetPace(perSecond);
             Status().Update();

@@ -14,7 +14,7 @@
 namespace farbsuche {
 
 bool PrintChart(QPrinter& printer, const QString& title, const QStringList& lines,
-                const std::string& svg) {
+                const std::string& svg, const QString& table) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -35,6 +35,15 @@ bool PrintChart(QPrinter& printer, const QString& title, const QStringList& line
     for (const QString& line : lines)
         write(line);
     write(QLocale().toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy")));
+    if (!table.isEmpty()) {
+        QFont fixed(QStringLiteral("Liberation Mono"));
+        fixed.setPointSizeF(8);
+        painter.setFont(fixed);
+        const QRectF used =
+            painter.boundingRect(QRectF(0, y, page.width(), page.height()), 0, table);
+        painter.drawText(used, 0, table);
+        y = used.bottom() + painter.fontMetrics().height();
+    }
 
     QSvgRenderer chart(QByteArray::fromStdString(svg));
     const QSizeF size = chart.defaultSize();
@@ -44,12 +53,12 @@ bool PrintChart(QPrinter& printer, const QString& title, const QStringList& line
 }
 
 void PrintWithDialog(QWidget* parent, const QString& title, const QStringList& lines,
-                     const std::string& svg) {
+                     const std::string& svg, const QString& table) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("%1 drucken").arg(title));
     if (dialog.exec() == QDialog::Accepted)
-        PrintChart(printer, title, lines, svg);
+        PrintChart(printer, title, lines, svg, table);
 }
 
 } // namespace farbsuche

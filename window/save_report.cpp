@@ -7,10 +7,13 @@
 
 #include <QBuffer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace farbsuche {
 
@@ -27,19 +30,50 @@ bool SaveReport(QWidget* parent, const QString& path, std::string_view content) 
     return false;
 }
 
-SaveChoice AskWhereToSave(QWidget* parent, const QString& title, const QStringList& filters) {
+namespace {
+
+// "png" of "Grafik, PNG (*.png)".
+QString Suffix(const QString& filter) {
+    return filter.section(QStringLiteral("*."), 1).chopped(1);
+}
+
+} // namespace
+
+std::size_t OfferForPath(std::span<const SaveOffer> offers, std::size_t chosen,
+                         const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    const auto fits = [&](std::size_t i) {
+        return Suffix(offers[i].filter).compare(suffix, Qt::CaseInsensitive) == 0;
+    };
+    if (fits(chosen))
+        return chosen;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        if (fits(i))
+            return i;
+    }
+    return chosen;
+}
+
+bool SaveOffered(QWidget* parent, std::span<const SaveOffer> offers, std::size_t chosen,
+                 const QString& path) {
+    return SaveReport(parent, path, offers[OfferForPath(offers, chosen, path)].content());
+}
+
+void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers) {
+    QStringList filters;
+    for (const SaveOffer& offer : offers)
+        filters << offer.filter;
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(filters.value(0).section(QStringLiteral("*."), 1).chopped(1));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-            dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
-        });
+    dialog.setDefaultSuffix(Suffix(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(Suffix(filter)); });
     if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return {dialog.selectedFiles().value(0),
-            static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+        return;
+    const auto chosen = static_cast<std::size_t>(
+        std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    SaveOffered(parent, offers, chosen, dialog.selectedFiles().value(0));
 }
 
 std::string PngOfSvg(const std::string& svg) {

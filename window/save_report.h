@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,16 +20,26 @@ namespace farbsuche {
 // over parent, and returns false.
 bool SaveReport(QWidget* parent, const QString& path, std::string_view content);
 
-// Where the user chose to save, and which of the offered filters was chosen;
-// an empty path when the user cancels.
-struct SaveChoice {
-    QString path;
-    int filter = 0;
+// One kind of file a window can save: its entry in the save dialog, such as
+// "Grafik, PNG (*.png)", and its content.
+struct SaveOffer {
+    QString filter;
+    std::function<std::string()> content;
 };
 
-// Asks where to save, offering the given filters (such as "CSV (*.csv)"). The
-// chosen filter's suffix is added when none is given.
-SaveChoice AskWhereToSave(QWidget* parent, const QString& title, const QStringList& filters);
+// The offer a path is saved as when the user chose offers[chosen]: the file's own
+// suffix wins, so that "grafik.png" is a PNG whatever type was selected; among
+// offers of that suffix the chosen one comes first, then the first offered.
+std::size_t OfferForPath(std::span<const SaveOffer> offers, std::size_t chosen,
+                         const QString& path);
+
+// Saves offers[OfferForPath(offers, chosen, path)] to path.
+bool SaveOffered(QWidget* parent, std::span<const SaveOffer> offers, std::size_t chosen,
+                 const QString& path);
+
+// Asks where to save, offering the offers' filters; the chosen filter's suffix is
+// added when none is typed. Saves there unless the user cancels.
+void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers);
 
 // An SVG document drawn on white at its own size, encoded as PNG.
 std::string PngOfSvg(const std::string& svg);

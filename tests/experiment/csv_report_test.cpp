@@ -39,5 +39,13 @@ TEST_F(UnderGermanLocale, TheCsvKeepsItsHandWrittenForm) {
               "quadrate,4,4712,51,52,53,12,1\n");
 }
 
+TEST_F(UnderGermanLocale, TheGermanFormHasSemicolonsTheProgramsWordsAndAByteOrderMark) {
+    const std::vector<SearchOutcome> outcomes = {{Product, 2, 4711, {50, 128, 205}, 1000, false}};
+    EXPECT_EQ(
+        FormatCsv(outcomes, CsvForm::German),
+        "\xEF\xBB\xBFMaß;Lauf;Startwert;Ziel Rot;Ziel Grün;Ziel Blau;Generationen;Gefunden\r\n"
+        "Min: dr * dg * db;2;4711;50;128;205;1000;0\r\n");
+}
+
 } // namespace
 } // namespace farbsuche::experiment

@@ -67,14 +67,51 @@ TEST(PlotHistory, EachRunIsALineOfItsOwnLabelledAtItsEnd) {
         << svg;
 }
 
-TEST_F(UnderGermanLocale, TheHistoryCsvKeepsItsHandWrittenForm) {
-    const HistoryPoint history[] = {{1, Squares, {128, 128, 128}, 10, 1},
-                                    {1, Product, {120, 130, 128}, 4, 2}};
-    EXPECT_EQ(FormatHistoryCsv(history, Target),
+TEST_F(UnderGermanLocale, TheHistoryCsvKeepsItsHandWrittenFormColourAfterColour) {
+    const ColourHistory colours[] = {
+        {Target, {{1, Squares, {128, 128, 128}, 10, 1}, {1, Product, {120, 130, 128}, 4, 2}}, 2},
+        {{{1, 2, 3}, 0}, {{1, Sum, {128, 128, 128}, 378, 1}}, 1},
+    };
+    EXPECT_EQ(FormatHistoryCsv(colours),
               "lauf,generation,messung,eltern_rot,eltern_gruen,eltern_blau,abstand,"
               "ziel_rot,ziel_gruen,ziel_blau,startwert\n"
               "1,1,quadrate,128,128,128,10,195,92,177,4711\n"
-              "2,1,produkt,120,130,128,4,195,92,177,4711\n");
+              "2,1,produkt,120,130,128,4,195,92,177,4711\n"
+              "1,1,summe,128,128,128,378,1,2,3,0\n");
+    EXPECT_EQ(FormatHistoryCsv(std::span(colours, 1), CsvForm::German),
+              "\xEF\xBB\xBFLauf;Generation;Maß;Mittelfarbe Rot;Mittelfarbe Grün;Mittelfarbe Blau;"
+              "Abstand;Ziel Rot;Ziel Grün;Ziel Blau;Startwert\r\n"
+              "1;1;Min: dr²+dg²+db²;128;128;128;10;195;92;177;4711\r\n"
+              "2;1;Min: dr * dg * db;120;130;128;4;195;92;177;4711\r\n");
+}
+
+TEST(HistoryLog, KeepsEveryColourOfTheLessonAndContinuesARunCountPerColour) {
+    HistoryLog log;
+    EXPECT_TRUE(log.Points().empty()) << "nothing before the first run";
+    const HistoryTarget a{{61, 94, 123}, 4711}, b{{10, 20, 30}, 12};
+    ColourSearch search;
+    const auto begin = [&](HistoryTarget target) {
+        log.BeginRun(target);
+        search.StartSearch(target.startValue);
+        log.Record(search, Sum);
+    };
+    begin(a);
+    begin(a);
+    begin(b);
+    ASSERT_EQ(log.Colours().size(), 2u);
+    EXPECT_EQ(log.Target().startValue, 12u) << "the colour searched last is the current one";
+    EXPECT_EQ(log.Points().size(), 1u);
+    EXPECT_EQ(log.Colours()[0].runs, 2);
+
+    // Back to the first colour: its runs go on from 2, and it is current again.
+    begin(a);
+    ASSERT_EQ(log.Colours().size(), 2u);
+    EXPECT_EQ(log.Colours()[0].target.startValue, 12u);
+    EXPECT_EQ(log.Target().startValue, 4711u);
+    ASSERT_EQ(log.Points().size(), 3u);
+    EXPECT_EQ(log.Points()[0].run, 1);
+    EXPECT_EQ(log.Points()[1].run, 2);
+    EXPECT_EQ(log.Points()[2].run, 3);
 }
 
 } // namespace

@@ -98,11 +98,13 @@ TEST(FormatTable, GermanFiguresAndTheMarkOnTheWorst) {
     const std::string expected =
         "Maß                 Anteil gefunden     Suchen   gefunden    Mittel¹    Median¹      90 "
         "%¹\n"
-        "Min: dr * dg * db            25,0 %          4          1        3,0        3,0"
-        "          3   ← schlechteste\n"
+        "Min: dr * dg * db            25,0 %          4          1       3,0²       3,0²"
+        "         3²   ← schlechteste\n"
         "Min: dr+dg+db               100,0 %          4          4        5,0        5,0"
         "          8\n"
-        "¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens 1000 je Suche.\n";
+        "¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens 1000 je Suche.\n"
+        "² Weniger als die Hälfte gefunden: diese Zahlen gelten nur für die wenigen gefundenen "
+        "Suchen.\n";
     EXPECT_EQ(table, expected);
 }
 
@@ -114,6 +116,14 @@ TEST(FormatTable, ADashWhereNothingWasFound) {
               std::string::npos)
         << table;
     EXPECT_EQ(table.find("schlechteste"), std::string::npos) << "one measure has nothing to beat";
+    EXPECT_EQ(table.find("²"), std::string::npos) << "nothing found, nothing to mark";
+}
+
+TEST(FormatTable, HalfFoundIsNotMarkedAsFew) {
+    const ScoreMeasure order[] = {Sum};
+    const std::string table = FormatTable(Summarise(order, Runs(Sum, {5, 0})), 50);
+    EXPECT_NE(table.find("        5,0        5,0          5\n"), std::string::npos) << table;
+    EXPECT_EQ(table.find("²"), std::string::npos) << table;
 }
 
 TEST_F(UnderGermanLocale, TheTableKeepsItsHandWrittenForm) {

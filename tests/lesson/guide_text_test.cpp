@@ -27,8 +27,8 @@ std::vector<GuideBlock> Rules(const std::vector<GuideBlock>& guide) {
     bool inRules = false;
     for (const GuideBlock& block : guide) {
         if (block.kind == GuideBlockKind::Heading)
-            inRules = block.runs.front().text != "Hilfen im Menü" &&
-                      block.runs.front().text != "Hilfen über dem Raster";
+            inRules = block.runs.front().text == "Drei Regeln, die überraschen" ||
+                      block.runs.front().text == "Die Aufgabe";
         if (inRules)
             rules.push_back(block);
     }
@@ -61,6 +61,23 @@ TEST(GuideText, OnlyTheWordsForTheFaceAndItsHelpersDiffer) {
     EXPECT_NE(windowText.find("Suche → Automatisch weiter (F5)"), std::string::npos);
     EXPECT_EQ(pageText.find("(F5)"), std::string::npos);
     EXPECT_NE(pageText.find("?startwert="), std::string::npos);
+}
+
+TEST(GuideText, BothFacesExplainBeginningAgainTheClassHelpersAndTheComparison) {
+    for (GuideFace face : {GuideFace::Window, GuideFace::Page}) {
+        const std::string text = PlainText(GuideText(face));
+        SCOPED_TRACE(text);
+        for (const char* part :
+             {"Drei Wege, neu zu beginnen\n„Neustart“ erscheint, wenn die Farbe gefunden ist",
+              "Gleiche Farbe, neu beginnen", "Gleiche Farbe mit wählt ein Maß",
+              "Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.",
+              "Esc beendet das Vollbild", "Den Vergleich lesen",
+              "Die Tabelle beginnt mit dem Anteil gefunden", "Jeder ist eine Kopie der Mittelfarbe",
+              "bis die Farbe gefunden ist, die Suche nicht mehr vorankommt oder du"})
+            EXPECT_NE(text.find(part), std::string::npos) << part;
+        EXPECT_EQ(text.find("die die"), std::string::npos);
+        EXPECT_EQ(text.find("Kanal"), std::string::npos) << "a word the guide never explains";
+    }
 }
 
 TEST(GuideText, EmphasisMarksTheTermsItIntroduces) {

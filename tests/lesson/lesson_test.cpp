@@ -74,9 +74,9 @@ int Runs(const Lesson& lesson) {
 const std::string Unmarked = "Umrahmt: die nächste Mittelfarbe. Durchgestrichen: 100.000 oder "
                              "mehr, kann nicht gewinnen.";
 const std::string FarOffNote =
-    "Die Suche kommt nicht mehr voran: Die Mittelfarbe liegt in jedem Kanal 62 oder mehr vom "
-    "Hintergrund entfernt. Jede Farbe hat eine Bewertung von 100.000 oder mehr, und keine kann "
-    "gewinnen.";
+    "Die Suche kommt nicht mehr voran: Die Mittelfarbe ist in jeder Grundfarbe, Rot, Grün und "
+    "Blau, 62 oder mehr vom Hintergrund entfernt. Darum hat jede der neun Farben eine Bewertung "
+    "von 100.000 oder mehr, und keine kann gewinnen.";
 
 TEST(Lesson, PressesSwitchesAndStartsLeaveTheFrameAClassExpects) {
     struct Case {

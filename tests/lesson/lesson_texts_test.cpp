@@ -97,13 +97,15 @@ TEST(GenerationAnnouncement, NamesTheMarkedMemberOnlyWhileTheScoresAreShown) {
 TEST(StuckNote, SaysWhyTheSearchCannotMove) {
     const RgbTriple target{100, 120, 140};
     EXPECT_EQ(StuckNote({100, 0, 256}, target),
-              std::string("Die Suche kommt nicht mehr voran: Die Mittelfarbe stimmt in einem Kanal "
-                          "genau mit dem Hintergrund "
-                          "überein. Ihr Produkt ist 0, und kein Nachkomme kann weniger haben."));
-    EXPECT_EQ(StuckNote({38, 182, 78}, target),
-              "Die Suche kommt nicht mehr voran: Die Mittelfarbe liegt in jedem Kanal 62 oder mehr "
-              "vom Hintergrund entfernt. Jede "
-              "Farbe hat eine Bewertung von 100.000 oder mehr, und keine kann gewinnen.");
+              "Die Suche kommt nicht mehr voran: Die Mittelfarbe hat in einer der Grundfarben Rot, "
+              "Grün oder Blau genau den Wert des Hintergrunds. Darum ist dr * dg * db für sie 0, "
+              "und kein Nachkomme kann weniger als 0 bekommen.");
+    EXPECT_EQ(
+        StuckNote({38, 182, 78}, target),
+        "Die Suche kommt nicht mehr voran: Die Mittelfarbe ist in jeder Grundfarbe, Rot, Grün und "
+        "Blau, 62 oder mehr vom Hintergrund entfernt. Darum hat jede der neun Farben eine "
+        "Bewertung "
+        "von 100.000 oder mehr, und keine kann gewinnen.");
 }
 
 TEST(ComparisonFinishedText, NamesTheStartValueInFullAndTheWorstMeasure) {

@@ -26,12 +26,13 @@ TEST(ParseOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(parsed.options.measures.size(), 3u);
     EXPECT_FALSE(parsed.options.csvPath);
     EXPECT_FALSE(parsed.options.svgPath);
+    EXPECT_EQ(parsed.options.csvForm, experiment::CsvForm::Machine);
 }
 
 TEST(ParseOptions, ValuesFollowAsTheNextArgumentOrAfterAnEqualsSign) {
-    const ParsedOptions parsed =
-        Parse({"--runs", "5", "--max-generations=1000000", "--seed=9007199254740991", "--measure",
-               "produkt,summe", "--measure=produkt", "--csv", "-", "--svg=a b.svg"});
+    const ParsedOptions parsed = Parse(
+        {"--runs", "5", "--max-generations=1000000", "--seed=9007199254740991", "--measure",
+         "produkt,summe", "--measure=produkt", "--csv", "-", "--svg=a b.svg", "--csv-deutsch"});
     ASSERT_FALSE(parsed.error) << *parsed.error;
     EXPECT_EQ(parsed.options.runs, 5);
     EXPECT_EQ(parsed.options.maxGenerations, 1000000);
@@ -40,6 +41,7 @@ TEST(ParseOptions, ValuesFollowAsTheNextArgumentOrAfterAnEqualsSign) {
               (std::vector{ScoreMeasure::ProductOfDifferences, ScoreMeasure::SumOfDifferences}));
     EXPECT_EQ(parsed.options.csvPath, "-");
     EXPECT_EQ(parsed.options.svgPath, "a b.svg");
+    EXPECT_EQ(parsed.options.csvForm, experiment::CsvForm::German);
 }
 
 TEST(ParseOptions, HelpWinsOverEverythingAfterIt) {

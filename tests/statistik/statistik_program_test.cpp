@@ -113,19 +113,21 @@ TEST(StatistikProgram, TableAndCsvAgreeWithSearchesRunIndependently) {
         EXPECT_EQ(row[2], std::to_string(runs));
         EXPECT_EQ(row[3], std::to_string(found));
         if (found > 0) {
+            // Figures of fewer than half found are marked as such.
+            const std::string mark = 2 * found < runs ? "²" : "";
             double sum = 0;
             for (int g : e.foundAt)
                 sum += g;
-            EXPECT_EQ(row[4], German(sum / found));
+            EXPECT_EQ(row[4], German(sum / found) + mark);
             const double median = found % 2 == 1
                                       ? e.foundAt[found / 2]
                                       : (e.foundAt[found / 2 - 1] + e.foundAt[found / 2]) / 2.0;
-            EXPECT_EQ(row[5], German(median));
+            EXPECT_EQ(row[5], German(median) + mark);
             // Nearest rank: the smallest count that 90 % of the found searches did not exceed.
             int rank = 0;
             while (10 * rank < 9 * found)
                 ++rank;
-            EXPECT_EQ(row[6], std::to_string(e.foundAt[rank - 1]));
+            EXPECT_EQ(row[6], std::to_string(e.foundAt[rank - 1]) + mark);
         }
     }
 }

@@ -132,17 +132,19 @@ test('a refused start value starts a new colour and says so', () => {
   lesson.delete();
 });
 
-test('the same colour again is a further run of the same history', () => {
+test('the same colour again is a further run, and a new colour keeps the old ones', () => {
   const lesson = new core.Lesson();
   lesson.startWithText('4711');
   lesson.nextGeneration();
   lesson.restartSameColour();
   assert.equal(labelText(lesson.frame(), 'Label4'), ' 128 /  128 /  128');
   assert.equal(lesson.frame().generation, 1);
-  const rows = lesson.historyCsv().trimEnd().split('\n').slice(1);
+  const rows = lesson.historyCsv(false).trimEnd().split('\n').slice(1);
   assert.deepEqual(rows.map((row) => row.split(',')[0]), ['1', '1', '2']);
   lesson.startWithText('4712');
-  assert.equal(lesson.historyCsv().trimEnd().split('\n').length, 2);
+  const all = lesson.historyCsv(false).trimEnd().split('\n').slice(1);
+  assert.deepEqual(all.map((row) => row.split(',').at(-1)), ['4711', '4711', '4711', '4712']);
+  assert.match(lesson.historyCsv(true), /^\uFEFFLauf;Generation;Maß;/);
   lesson.delete();
 });
 
@@ -155,7 +157,10 @@ test('a comparison advances a slice at a time and reports only when done', () =>
   const result = comparison.result();
   assert.equal(result.startValue, '7');
   assert.match(result.table, /← schlechteste/);
-  assert.equal(comparison.searchesCsv().trimEnd().split('\n').length, 1 + 30);
+  assert.equal(comparison.searchesCsv(false).trimEnd().split('\n').length, 1 + 30);
+  assert.match(comparison.searchesCsv(true), /^\uFEFFMaß;Lauf;Startwert;/);
+  assert.match(result.summaryCsv, /^\uFEFFMaß;Suchen;/);
+  assert.match(result.summaryCsvForPrograms, /^messung,suchen,/);
   assert.match(result.finished, /^Fertig mit Startwert 7\. Am schlechtesten schneidet .* ab\.$/);
   comparison.delete();
 });

@@ -13,15 +13,20 @@ import { decodedWidth, expect, nativeBuild, test } from './fixtures.mjs';
 function statistik(runs, maxGenerations, startValue) {
   const folder = mkdtempSync(path.join(tmpdir(), 'farbsuche-web-'));
   const csv = path.join(folder, 'suchen.csv');
+  const germanCsv = path.join(folder, 'suchen-deutsch.csv');
   const svg = path.join(folder, 'grafik.svg');
-  const printed = execFileSync(path.join(nativeBuild, 'tools', 'statistik', 'farbsuche-statistik'),
-    ['--runs', String(runs), '--max-generations', String(maxGenerations), '--seed', startValue,
-      '--csv', csv, '--svg', svg], { encoding: 'utf8' });
+  const program = path.join(nativeBuild, 'tools', 'statistik', 'farbsuche-statistik');
+  const settings = ['--runs', String(runs), '--max-generations', String(maxGenerations),
+    '--seed', startValue];
+  const printed = execFileSync(program, [...settings, '--csv', csv, '--svg', svg],
+    { encoding: 'utf8' });
+  execFileSync(program, [...settings, '--csv', germanCsv, '--csv-deutsch']);
   const header = `Startwert ${startValue} (wiederholbar mit --seed ${startValue})\n\n`;
   expect(printed.startsWith(header)).toBe(true);
   return {
     table: printed.slice(header.length),
     csv: readFileSync(csv, 'utf8'),
+    germanCsv: readFileSync(germanCsv, 'utf8'),
     svg: readFileSync(svg, 'utf8'),
   };
 }
@@ -61,13 +66,17 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
 
   const searches = await saved(page, 'Jede Suche als CSV');
   expect(searches.name).toBe('farbsuche-vergleich-7-suchen.csv');
-  expect(searches.text).toBe(expected.csv);
+  expect(searches.text).toBe(expected.germanCsv);
+  const summary = await saved(page, 'Zusammenfassung als CSV');
+  expect(summary.text.split('\r\n')[0]).toMatch(/^\uFEFFMaß;Suchen;Gefunden;/);
+  expect(summary.text.trimEnd().split('\n')).toHaveLength(4);
+  await dialog.getByLabel('CSV für').selectOption('Programme');
+  expect((await saved(page, 'Jede Suche als CSV')).text).toBe(expected.csv);
+  expect((await saved(page, 'Zusammenfassung als CSV')).text.split('\n')[0])
+    .toMatch(/^messung,suchen,gefunden,/);
   const plot = await saved(page, 'Grafik als SVG');
   expect(plot.name).toBe('farbsuche-vergleich-7.svg');
   expect(plot.text).toBe(expected.svg);
-  const summary = await saved(page, 'Zusammenfassung als CSV');
-  expect(summary.text.split('\n')[0]).toMatch(/^messung,suchen,gefunden,/);
-  expect(summary.text.trimEnd().split('\n')).toHaveLength(4);
 });
 
 test('"Abbrechen" ends the run: no further progress, the settings free again',

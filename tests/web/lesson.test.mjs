@@ -164,7 +164,7 @@ test.describe('automatic stepping', () => {
     await chooseMeasure(page, 'Option3');
     await page.getByRole('button', { name: 'Gleiche Farbe, neu beginnen' }).click();
     await page.getByLabel('Automatisch weiter').check();
-    await expect(page.locator('#notice')).toContainText('in jedem Kanal 62 oder mehr vom Hintergrund entfernt');
+    await expect(page.locator('#notice')).toContainText('in jeder Grundfarbe, Rot, Grün und Blau, 62 oder mehr vom Hintergrund entfernt');
     await expect(page.getByLabel('Automatisch weiter')).not.toBeChecked();
   });
 
@@ -248,8 +248,9 @@ test('the same colour with a measure chooses it and breeds the whole run under i
     await page.getByRole('button', { name: 'Verlauf als CSV' }).click();
     const csv = await (await (await download).createReadStream()).toArray();
     const rows = Buffer.concat(csv).toString('utf8').trimEnd().split('\n').slice(1)
-      .map((row) => row.split(',').slice(0, 3).join(','));
-    expect(rows).toEqual(['1,1,summe', '1,2,summe', '2,1,produkt', '2,2,produkt']);
+      .map((row) => row.split(';').slice(0, 3).join(';'));
+    expect(rows).toEqual(['1;1;Min: dr+dg+db', '1;2;Min: dr+dg+db', '2;1;Min: dr * dg * db',
+      '2;2;Min: dr * dg * db']);
   });
 
 test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, open }) => {

@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -132,9 +135,10 @@ TEST_F(Evaluation, SavingTheHistoryWritesCsvSvgAndPngOrTellsWhyNot) {
     const auto csv = folder.Path() / "verlauf.csv";
     ASSERT_TRUE(history.SaveTo(QString::fromStdString(csv.string())));
     const std::string text = testing::ReadFile(csv);
-    EXPECT_TRUE(text.starts_with("lauf,generation,messung,eltern_rot,eltern_gruen,eltern_blau,"
-                                 "abstand,ziel_rot,ziel_gruen,ziel_blau,startwert\n"
-                                 "1,1,summe,128,128,128,"))
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFLauf;Generation;Maß;Mittelfarbe Rot;"
+                                 "Mittelfarbe Grün;Mittelfarbe Blau;Abstand;Ziel Rot;Ziel Grün;"
+                                 "Ziel Blau;Startwert\r\n"
+                                 "1;1;Min: dr+dg+db;128;128;128;"))
         << text;
     ASSERT_TRUE(history.SaveTo(QString::fromStdString((folder.Path() / "verlauf.svg").string())));
     EXPECT_TRUE(testing::ReadFile(folder.Path() / "verlauf.svg").starts_with("<?xml"));
@@ -183,7 +187,7 @@ TEST_F(Evaluation, TheComparisonGivesExactlyTheFiguresOfTheCommandLine) {
     const auto csv = folder.Path() / "vergleich.csv";
     const auto svg = folder.Path() / "vergleich.svg";
     ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(csv.string()),
-                                   CompareWindow::CompareFile::Searches));
+                                   CompareWindow::CompareFile::SearchesForPrograms));
     ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(svg.string()),
                                    CompareWindow::CompareFile::PlotSvg));
     const auto toolCsv = folder.Path() / "werkzeug.csv";
@@ -214,6 +218,7 @@ TEST_F(Evaluation, AComparisonForPupils) {
     QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
     ASSERT_FALSE(comparison.Table().isEmpty());
     EXPECT_TRUE(saveButton->isEnabled());
+    EXPECT_EQ(comparison.findChild<QProgressBar*>()->text(), QStringLiteral("Fertig"));
 
     // A new run takes the old result off the screen at once and cannot save meanwhile.
     comparison.SetSettings(1'000'000, 1000, 1);
@@ -233,13 +238,10 @@ TEST_F(Evaluation, AComparisonForPupils) {
     ASSERT_TRUE(comparison.SaveTo(QString::fromStdString(summary.string()),
                                   CompareWindow::CompareFile::Summary));
     const std::string csv = testing::ReadFile(summary);
-    EXPECT_TRUE(
-        csv.starts_with("messung,suchen,gefunden,anteil_gefunden,mittel_gefundene,"
-                        "median_gefundene,p90_gefundene,hoechstens_generationen,startwert\n"))
-        << csv;
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFMaß;Suchen;Gefunden;Anteil gefunden;")) << csv;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << "a header and a row per measure";
-    EXPECT_NE(csv.find(",20,"), std::string::npos);
-    EXPECT_NE(csv.find(",10,4711\n"), std::string::npos);
+    EXPECT_NE(csv.find(";20;"), std::string::npos);
+    EXPECT_NE(csv.find(";10;4711\r\n"), std::string::npos);
 
     // Printed to PDF: one page with the title, the settings and the worst measure.
     const PrintedPdf printed =
@@ -252,6 +254,46 @@ TEST_F(Evaluation, AComparisonForPupils) {
         << printed.text;
     EXPECT_NE(printed.text.find("Am schlechtesten: Min: dr * dg * db"), std::string::npos)
         << printed.text;
+    // The table, with its figures and the note on what they count.
+    EXPECT_NE(printed.text.find("Anteil gefunden"), std::string::npos) << printed.text;
+    EXPECT_NE(printed.text.find("← schlechteste"), std::string::npos) << printed.text;
+    EXPECT_NE(printed.text.find("nur über die gefundenen Suchen"), std::string::npos)
+        << printed.text;
+}
+
+// Saves through the window's own save dialog: chooses the dialog's first type,
+// types the path and accepts.
+void SaveThroughTheDialog(QWidget& window, const std::string& path) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(dialog->nameFilters().front());
+        dialog->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    for (auto* button : window.findChildren<QPushButton*>()) {
+        if (button->text().contains(QStringLiteral("peichern")))
+            button->click();
+    }
+}
+
+TEST_F(Evaluation, ATypedSuffixDecidesTheFileTypeInEverySaveDialog) {
+    CompareWindow& comparison = window.OpenComparison();
+    comparison.SetSettings(20, 10, 4711);
+    comparison.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
+    HistoryWindow& history = window.OpenHistory();
+    testing::TemporaryFolder folder;
+    const auto comparisonPng = folder.Path() / "vergleich_grafik.png";
+    const auto historyPng = folder.Path() / "verlauf.png";
+    SaveThroughTheDialog(comparison, comparisonPng.string());
+    SaveThroughTheDialog(history, historyPng.string());
+    EXPECT_TRUE(testing::ReadFile(comparisonPng).starts_with("\x89PNG\r\n")) << "not a PNG";
+    EXPECT_TRUE(testing::ReadFile(historyPng).starts_with("\x89PNG\r\n")) << "not a PNG";
+
+    // Without a suffix the chosen type gives it: the first, CSV for spreadsheets.
+    SaveThroughTheDialog(comparison, (folder.Path() / "vergleich").string());
+    EXPECT_TRUE(testing::ReadFile(folder.Path() / "vergleich.csv").starts_with("\xEF\xBB\xBFMaß;"));
 }
 
 TEST_F(Evaluation, VerlaufPrintsItsChartWithTargetAndStartValue) {

@@ -156,6 +156,8 @@ TEST_F(Form1Access, SpacePressesTheFocusedButton) {
     EXPECT_EQ(form.Search().Generation(), before + 1);
 
     PressUntilFound(form);
+    // The found face takes keys once its pause is over.
+    QTest::qWait(static_cast<int>(FoundFaceKeyPause.count()) + 50);
     Find<QWidget>(form, testing::RestartButton)->setFocus();
     Press(Qt::Key_Space);
     EXPECT_EQ(form.Search().Generation(), 1);
@@ -164,6 +166,7 @@ TEST_F(Form1Access, SpacePressesTheFocusedButton) {
 TEST_F(Form1Access, SpaceOnQuitEndsTheEventLoop) {
     QTimer::singleShot(0, &form, [this] {
         PressUntilFound(form);
+        QTest::qWait(static_cast<int>(FoundFaceKeyPause.count()) + 50);
         Find<QWidget>(form, testing::QuitButton)->setFocus();
         Press(Qt::Key_Space);
     });

@@ -9,10 +9,14 @@
 #include "window/auto_stepper.h"
 #include "window/colour_display.h"
 #include "window/compare_window.h"
+#include "window/history_window.h"
 #include "window/start_value_dialog.h"
 #include "window/status_line.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +172,52 @@ TEST_F(Lesson, TheSameColourAgainKeepsTargetAndStartValueAndStartsFromGrey) {
     EXPECT_EQ(form.StartValue(), 5101u) << "a new colour takes the next value from the source";
     ASSERT_EQ(window.History().Points().size(), 1u) << "a new colour, a new history";
     EXPECT_EQ(window.History().Points().front().run, 1);
+    // The fixture's first colour, 4711 and the new one: the old runs are kept.
+    ASSERT_EQ(window.History().Colours().size(), 3u);
+    EXPECT_EQ(window.History().Colours()[1].target.startValue, 4711u);
+    EXPECT_EQ(window.History().Colours()[1].runs, 2);
+}
+
+// Presses a key on whatever has the focus, as a keyboard does.
+void KeyOnFocus(Qt::Key key, bool autoRepeat = false) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(focus, &press);
+    QApplication::sendEvent(focus, &release);
+}
+
+TEST_F(Lesson, PressesMeantForTheNextGenerationNeverDrawANewColour) {
+    window.OpenHistory();
+    form.StartWith(4711); // found after six presses
+    form.activateWindow();
+    form.findChild<QPushButton*>(testing::NextGenerationButton)->setFocus();
+    for (int press = 0; press < 8; ++press)
+        KeyOnFocus(Qt::Key_Space);
+    EXPECT_TRUE(form.Search().IsFound());
+    EXPECT_EQ(form.StartValue(), 4711u);
+    EXPECT_EQ(form.Search().Generation(), 7);
+    EXPECT_EQ(window.History().Target().startValue, 4711u);
+    EXPECT_EQ(window.History().Points().size(), 7u);
+
+    // A held key repeats: never through. A fresh press after the pause: through.
+    QTest::qWait(static_cast<int>(FoundFaceKeyPause.count()) + 100);
+    KeyOnFocus(Qt::Key_Space, true);
+    EXPECT_EQ(form.StartValue(), 4711u);
+    KeyOnFocus(Qt::Key_Return, true);
+    EXPECT_EQ(form.StartValue(), 4711u);
+    KeyOnFocus(Qt::Key_Space);
+    EXPECT_EQ(form.StartValue(), 5101u) << "Neustart, pressed on purpose";
+    // After the fixture's first colour: 4711 with its generations, and the new one.
+    ASSERT_EQ(window.History().Colours().size(), 3u);
+    EXPECT_EQ(window.History().Colours()[1].points.size(), 7u);
+    // Verlauf offers the earlier colours with their start values.
+    auto* colours = window.findChild<HistoryWindow*>()->findChild<QComboBox*>();
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->count(), 3);
+    EXPECT_EQ(colours->itemText(1), QStringLiteral("Zielfarbe 61 / 94 / 123, Startwert 4711"));
+    EXPECT_EQ(colours->currentIndex(), 2) << "it follows the current colour";
 }
 
 TEST_F(Lesson, TheSameColourWithAMeasureChoosesItAndBreedsTheWholeRunUnderIt) {
@@ -204,9 +254,10 @@ TEST_F(Lesson, SteppingStopsByItselfWhenTheProductCanNoLongerMove) {
     QTRY_VERIFY_WITH_TIMEOUT(!window.Stepper().IsRunning(), 5000);
     EXPECT_EQ(form.Search().Generation(), 2) << "it stops after the first press";
     const QString stuck = QStringLiteral(
-        "Die Suche kommt nicht mehr voran: Die Mittelfarbe liegt in jedem Kanal 62 oder mehr vom "
-        "Hintergrund entfernt. Jede Farbe hat eine Bewertung von 100.000 oder mehr, und keine "
-        "kann gewinnen.");
+        "Die Suche kommt nicht mehr voran: Die Mittelfarbe ist in jeder Grundfarbe, Rot, Grün und "
+        "Blau, 62 oder mehr vom Hintergrund entfernt. Darum hat jede der neun Farben eine "
+        "Bewertung "
+        "von 100.000 oder mehr, und keine kann gewinnen.");
     EXPECT_EQ(window.Status().Message(), stuck);
     // The first far target is 103's, 55/63/198: 208 from mid-grey.
     EXPECT_EQ(window.Announcements().Message(), "Generation 2, Abstand 208. " + stuck);

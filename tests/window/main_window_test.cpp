@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -250,6 +251,26 @@ TEST_F(MainWindowTest, SearchMenuStepsRestartsAndOffersNextGenerationOnlyWhileSe
     EXPECT_EQ(form.Search().Generation(), 1);
     EXPECT_EQ(next->isEnabled(), !form.Search().IsFound());
     EXPECT_EQ(testing::WhatDisagrees(form), "");
+}
+
+TEST_F(MainWindowTest, NoTwoEntriesOfOneMenuShareAnAccessKey) {
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        SCOPED_TRACE(menu->title().toStdString());
+        QStringList keys;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            EXPECT_FALSE(key.isEmpty()) << action->text().toStdString() << " has no access key";
+            EXPECT_FALSE(keys.contains(key))
+                << action->text().toStdString() << " repeats " << key.toStdString();
+            keys << key;
+        }
+    }
+    QStringList bar;
+    for (const QAction* action : window.menuBar()->actions())
+        bar << QKeySequence::mnemonic(action->text()).toString();
+    EXPECT_EQ(bar.removeDuplicates(), 0) << bar.join(' ').toStdString();
 }
 
 TEST_F(MainWindowTest, EveryGenerationIsAnnouncedAndTheFindMovesTheFocusToRestart) {

@@ -56,9 +56,10 @@ struct Report {
 std::vector<Report> RequestedReports(const Options& options) {
     std::vector<Report> reports;
     if (options.csvPath)
-        reports.push_back(
-            {"--csv", *options.csvPath,
-             [](const auto& outcomes, const ComparisonReport&) { return FormatCsv(outcomes); }});
+        reports.push_back({"--csv", *options.csvPath,
+                           [form = options.csvForm](const auto& outcomes, const ComparisonReport&) {
+                               return FormatCsv(outcomes, form);
+                           }});
     if (options.svgPath)
         reports.push_back(
             {"--svg", *options.svgPath,

@@ -127,6 +127,14 @@ std::vector<OptionRow> OptionTable() {
          [](std::string_view option, std::string_view value, Reading& reading) {
              return ReadPath(option, value, reading.options.csvPath);
          }},
+        {"--csv-deutsch",
+         "",
+         {"die CSV für deutsche Tabellenkalkulationen schreiben:",
+          "Semikolons, Dezimalkommas, deutsche Spaltennamen, UTF-8 mit BOM"},
+         [](std::string_view, std::string_view, Reading& reading) -> ArgumentProblem {
+             reading.options.csvForm = experiment::CsvForm::German;
+             return std::nullopt;
+         }},
         {"--svg",
          "DATEI",
          {"eine Grafik der gefundenen Anteile je Generation als SVG schreiben"},

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment/csv_table.h"
 #include "experiment/experiment.h"
 #include "search/score_measure.h"
 
@@ -21,6 +22,7 @@ struct Options {
     std::optional<std::uint64_t> seed; // none: taken from the clock
     std::vector<ScoreMeasure> measures{AllMeasures.begin(), AllMeasures.end()};
     std::optional<std::string> csvPath; // "-" is standard output
+    experiment::CsvForm csvForm = experiment::CsvForm::Machine;
     std::optional<std::string> svgPath;
     bool help = false;
     bool version = false;

@@ -38,9 +38,9 @@ function runInWorker(settings, onProgress, onResult, onFailure) {
   worker.postMessage({ type: 'start', settings });
   return {
     end: () => worker.terminate(),
-    searchesCsv: () => new Promise((resolve) => {
+    searchesCsv: (forSpreadsheets) => new Promise((resolve) => {
       answerCsv = resolve;
-      worker.postMessage({ type: 'searchesCsv' });
+      worker.postMessage({ type: 'searchesCsv', forSpreadsheets });
     }),
   };
 }
@@ -68,7 +68,7 @@ function runOnPage(core, settings, onProgress, onResult) {
       cancelled = true;
       comparison.delete();
     },
-    searchesCsv: async () => comparison.searchesCsv(),
+    searchesCsv: async (forSpreadsheets) => comparison.searchesCsv(forSpreadsheets),
   };
 }
 
@@ -118,8 +118,11 @@ export class ComparisonView {
       button.onclick = async () =>
         download(`farbsuche-vergleich-${this.result.startValue}${suffix}`, await content(), type);
     };
-    save(this.e.csv, '.csv', () => this.result.summaryCsv, 'text/csv');
-    save(this.e.searchesCsv, '-suchen.csv', () => this.run.searchesCsv(), 'text/csv');
+    const forSpreadsheets = () => byId('comparison-csv-form').value === 'spreadsheets';
+    save(this.e.csv, '.csv', () => (forSpreadsheets() ? this.result.summaryCsv
+      : this.result.summaryCsvForPrograms), 'text/csv');
+    save(this.e.searchesCsv, '-suchen.csv', () => this.run.searchesCsv(forSpreadsheets()),
+      'text/csv');
     save(this.e.svg, '.svg', () => this.result.plot, 'image/svg+xml');
   }
 

@@ -42,5 +42,5 @@ async function runOrSayFailed(settings) {
 self.onmessage = ({ data }) => {
   if (data.type === 'start') runOrSayFailed(data.settings);
   else if (data.type === 'searchesCsv')
-    self.postMessage({ type: 'searchesCsv', csv: comparison.searchesCsv() });
+    self.postMessage({ type: 'searchesCsv', csv: comparison.searchesCsv(data.forSpreadsheets) });
 };

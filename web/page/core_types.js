@@ -81,7 +81,8 @@
  * @property {string} settingsLine
  * @property {string} table
  * @property {string} plot an SVG document
- * @property {string} summaryCsv
+ * @property {string} summaryCsv for spreadsheets under German settings
+ * @property {string} summaryCsvForPrograms
  * @property {string} finished
  */
 

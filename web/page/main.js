@@ -106,7 +106,8 @@ function wireHistory(lesson, view) {
     showSvg(byId('history-plot'), lesson.historySvg());
     openDialog(byId('history-dialog'));
   };
-  byId('history-csv').onclick = () => download(`${name()}.csv`, lesson.historyCsv(), 'text/csv');
+  byId('history-csv').onclick = () => download(`${name()}.csv`,
+    lesson.historyCsv(byId('history-csv-form').value === 'spreadsheets'), 'text/csv');
   byId('history-svg').onclick = () => download(`${name()}.svg`, lesson.historySvg(), 'image/svg+xml');
 }
 

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "search/score_measure.h"
+
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace farbsuche::experiment {
+
+// Who reads a CSV file. Machine: commas between fields, decimal points, plain
+// UTF-8, as scripts expect. German: what a spreadsheet under German settings reads
+// as numbers, semicolons between fields, decimal commas and UTF-8 with a byte order
+// mark, with the column names the program uses on screen.
+enum class CsvForm { Machine, German };
+
+// One cell as each form writes it.
+struct CsvCell {
+    std::string machine;
+    std::string german;
+};
+
+// A column's heading in each form.
+CsvCell Heading(std::string_view machine, std::string_view german);
+
+template <std::integral Whole> CsvCell WholeCell(Whole value) {
+    return {std::to_string(value), std::to_string(value)};
+}
+
+// REQUIRES: 0 <= digits <= 6.
+CsvCell DecimalCell(double value, int digits);
+
+// The measure's short name for machines, its caption for people.
+CsvCell MeasureCell(ScoreMeasure measure);
+
+using CsvRow = std::vector<CsvCell>;
+
+// The rows, the headings first, in the given form. No cell is quoted: numbers and
+// the program's own words hold no comma, semicolon, quote or line break.
+std::string FormatCsvTable(std::span<const CsvRow> rows, CsvForm form);
+
+} // namespace farbsuche::experiment
