@@ -104,6 +104,10 @@ val PaceChoices() {
     return paces;
 }
 
+int FoundFaceKeyPauseMilliseconds() {
+    return static_cast<int>(FoundFaceKeyPause.count());
+}
+
 // The sentences the page's own markup shows.
 val Texts() {
     val texts = val::object();
@@ -161,17 +165,26 @@ std::string HistorySvg(const Lesson& lesson) {
     return experiment::PlotHistory(lesson.History().Points(), lesson.History().Target());
 }
 
+// A file's bytes as they are: a JavaScript string would lose the byte order
+// mark of the German CSV, which the decoder of UTF-8 takes away.
+val Bytes(const std::string& content) {
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(
+            content.size(), reinterpret_cast<const unsigned char*>(content.data())));
+}
+
 // The page offers each CSV for spreadsheets (German) or for programs.
 experiment::CsvForm CsvFormFor(bool forSpreadsheets) {
     return forSpreadsheets ? experiment::CsvForm::German : experiment::CsvForm::Machine;
 }
 
-std::string HistoryCsv(const Lesson& lesson, bool forSpreadsheets) {
-    return experiment::FormatHistoryCsv(lesson.History().Colours(), CsvFormFor(forSpreadsheets));
+val HistoryCsv(const Lesson& lesson, bool forSpreadsheets) {
+    return Bytes(
+        experiment::FormatHistoryCsv(lesson.History().Colours(), CsvFormFor(forSpreadsheets)));
 }
 
-std::string SearchesCsv(const Comparison& comparison, bool forSpreadsheets) {
-    return comparison.SearchesCsv(CsvFormFor(forSpreadsheets));
+val SearchesCsv(const Comparison& comparison, bool forSpreadsheets) {
+    return Bytes(comparison.SearchesCsv(CsvFormFor(forSpreadsheets)));
 }
 
 // A finished comparison as the page shows it and saves its smaller files; each
@@ -182,8 +195,8 @@ val Result(const Comparison& comparison) {
     result.set("settingsLine", comparison.SettingsLine());
     result.set("table", comparison.Table());
     result.set("plot", comparison.PlotSvg());
-    result.set("summaryCsv", comparison.SummaryCsv(experiment::CsvForm::German));
-    result.set("summaryCsvForPrograms", comparison.SummaryCsv(experiment::CsvForm::Machine));
+    result.set("summaryCsv", Bytes(comparison.SummaryCsv(experiment::CsvForm::German)));
+    result.set("summaryCsvForPrograms", Bytes(comparison.SummaryCsv(experiment::CsvForm::Machine)));
     result.set("finished", comparison.FinishedText());
     return result;
 }
@@ -250,6 +263,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("form1Layout", &Form1Layout);
     function("limits", &Limits);
     function("paces", &PaceChoices);
+    function("foundFaceKeyPause", &FoundFaceKeyPauseMilliseconds);
     function("texts", &Texts);
     function("startValueProblem", &StartValueProblem);
     function("germanWhole", &GermanWhole);

@@ -17,6 +17,9 @@ const core = await FarbsucheCore({
 });
 const { Measure } = core;
 
+// A file's bytes as its text, a byte order mark kept.
+const text = (bytes) => new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
+
 // The property names of each typedef in core_types.js.
 function describedTypes() {
   const source = readFileSync(new URL('../../web/page/core_types.js', import.meta.url), 'utf8');
@@ -139,12 +142,12 @@ test('the same colour again is a further run, and a new colour keeps the old one
   lesson.restartSameColour();
   assert.equal(labelText(lesson.frame(), 'Label4'), ' 128 /  128 /  128');
   assert.equal(lesson.frame().generation, 1);
-  const rows = lesson.historyCsv(false).trimEnd().split('\n').slice(1);
+  const rows = text(lesson.historyCsv(false)).trimEnd().split('\n').slice(1);
   assert.deepEqual(rows.map((row) => row.split(',')[0]), ['1', '1', '2']);
   lesson.startWithText('4712');
-  const all = lesson.historyCsv(false).trimEnd().split('\n').slice(1);
+  const all = text(lesson.historyCsv(false)).trimEnd().split('\n').slice(1);
   assert.deepEqual(all.map((row) => row.split(',').at(-1)), ['4711', '4711', '4711', '4712']);
-  assert.match(lesson.historyCsv(true), /^\uFEFFLauf;Generation;Maß;/);
+  assert.match(text(lesson.historyCsv(true)), /^\uFEFFLauf;Generation;Maß;/);
   lesson.delete();
 });
 
@@ -157,10 +160,10 @@ test('a comparison advances a slice at a time and reports only when done', () =>
   const result = comparison.result();
   assert.equal(result.startValue, '7');
   assert.match(result.table, /← schlechteste/);
-  assert.equal(comparison.searchesCsv(false).trimEnd().split('\n').length, 1 + 30);
-  assert.match(comparison.searchesCsv(true), /^\uFEFFMaß;Lauf;Startwert;/);
-  assert.match(result.summaryCsv, /^\uFEFFMaß;Suchen;/);
-  assert.match(result.summaryCsvForPrograms, /^messung,suchen,/);
+  assert.equal(text(comparison.searchesCsv(false)).trimEnd().split('\n').length, 1 + 30);
+  assert.match(text(comparison.searchesCsv(true)), /^\uFEFFMaß;Lauf;Startwert;/);
+  assert.match(text(result.summaryCsv), /^\uFEFFMaß;Suchen;/);
+  assert.match(text(result.summaryCsvForPrograms), /^messung,suchen,/);
   assert.match(result.finished, /^Fertig mit Startwert 7\. Am schlechtesten schneidet .* ab\.$/);
   comparison.delete();
 });

@@ -88,7 +88,9 @@ test('the found face, Neustart and Quit', async ({ page, open }) => {
   await expect(control(page, 'Option2').locator('input')).toBeFocused();
   await control(page, 'Command1').focus();
 
-  // Neustart: a new target from the clock, in the address too, and the searching face.
+  // Neustart, pressed on purpose once the found face takes keys: a new target
+  // from the clock, in the address too, and the searching face.
+  await page.waitForTimeout(1100);
   await page.keyboard.press('Enter');
   await expect(control(page, 'Label7')).toHaveText('1');
   await expect(control(page, 'Command3')).toBeFocused();
@@ -103,6 +105,44 @@ test('the found face, Neustart and Quit', async ({ page, open }) => {
   await page.keyboard.press('Enter');
   await expect(control(page, 'Command3')).toBeFocused();
   await expect(control(page, 'Label7')).toHaveText('1');
+});
+
+test('presses meant for the next generation never draw a new colour', async ({ page, open }) => {
+  await open('?startwert=4711'); // found after six presses
+  await control(page, 'Command3').focus();
+  for (let i = 0; i < 8; i++) await page.keyboard.press(' ');
+  await expect(control(page, 'Label5')).toBeVisible();
+  await expect(control(page, 'Label7')).toHaveText('7');
+  await expect(page).toHaveURL(/startwert=4711$/);
+  await page.keyboard.press('Enter');
+  await expect(page).toHaveURL(/startwert=4711$/);
+  // After the pause, a fresh press begins anew.
+  await page.waitForTimeout(1100);
+  await page.keyboard.press(' ');
+  await expect(control(page, 'Label7')).toHaveText('1');
+  await expect(page).not.toHaveURL(/startwert=4711$/);
+
+  // Enter held down presses on every repeat until found, and never beyond.
+  await open('?startwert=4711');
+  await control(page, 'Command3').focus();
+  for (let i = 0; i < 6; i++) await page.keyboard.down('Enter');
+  await expect(control(page, 'Label7')).toHaveText('7');
+  await page.waitForTimeout(1100);
+  await page.keyboard.down('Enter');
+  await page.keyboard.up('Enter');
+  await expect(page).toHaveURL(/startwert=4711$/);
+  await expect(control(page, 'Label7')).toHaveText('7');
+});
+
+test('Vollbild puts the page on the whole screen and back', async ({ page, open }) => {
+  await open('?startwert=4711');
+  const button = page.getByRole('button', { name: 'Vollbild' });
+  await button.click();
+  await expect(button).toHaveAttribute('aria-pressed', 'true');
+  expect(await page.evaluate(() => document.fullscreenElement === document.documentElement))
+    .toBe(true);
+  await button.click();
+  await expect(button).toHaveAttribute('aria-pressed', 'false');
 });
 
 // The channels of a panel, read from what a screen reader hears of it.

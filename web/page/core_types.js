@@ -81,8 +81,8 @@
  * @property {string} settingsLine
  * @property {string} table
  * @property {string} plot an SVG document
- * @property {string} summaryCsv for spreadsheets under German settings
- * @property {string} summaryCsvForPrograms
+ * @property {Uint8Array} summaryCsv for spreadsheets under German settings
+ * @property {Uint8Array} summaryCsvForPrograms
  * @property {string} finished
  */
 

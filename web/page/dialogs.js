@@ -14,9 +14,9 @@ export function openDialog(dialog) {
   dialog.showModal();
 }
 
-// Offers text as a file named name to save.
-export function download(name, text, type) {
-  const url = URL.createObjectURL(new Blob([text], { type }));
+// Offers content, a text or a file's bytes, as a file named name to save.
+export function download(name, content, type) {
+  const url = URL.createObjectURL(new Blob([content], { type }));
   const link = document.createElement('a');
   link.href = url;
   link.download = name;

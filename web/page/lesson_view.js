@@ -19,6 +19,7 @@ export class LessonView {
     this.page = page; // stage, area, statusLine, announcer
     /** @type {LessonFrame | null} */
     this.frame = null;
+    this.foundAt = -Infinity; // when the found face last appeared
   }
 
   // The measure of the option checked now, as the layout names it.
@@ -43,7 +44,10 @@ export class LessonView {
     this.page.statusLine.textContent = frame.ruleNote;
     this.page.statusLine.hidden = !frame.ruleNote;
     // When the face changes, the focus goes where the next step is.
-    if (frame.found && !wasFound) c.Command1.focus();
+    if (frame.found && !wasFound) {
+      this.foundAt = performance.now();
+      c.Command1.focus();
+    }
     else if (!frame.found && focusOnFoundFace) c.Command3.focus();
     if (frame.announcement) this.say(frame.announcement);
   }

@@ -161,6 +161,40 @@ function wireSameColourUnder(layout, lesson, begin) {
   }
 }
 
+// Keys still meant for "Nächste Generation" must not press the found face's
+// buttons, which take the focus: none for a moment after the find, held keys
+// never. Space presses a button when it is let go, so its release is kept too.
+function guardFoundFace(core, view, controls) {
+  const pause = core.foundFaceKeyPause();
+  const kept = new Set();
+  for (const button of [controls.Command1, controls.Command2]) {
+    button.addEventListener('keydown', (event) => {
+      if (event.key !== ' ' && event.key !== 'Enter') return;
+      if (event.repeat || performance.now() - view.foundAt < pause) {
+        event.preventDefault();
+        kept.add(event.key);
+      }
+    });
+    button.addEventListener('keyup', (event) => {
+      if (kept.delete(event.key)) event.preventDefault();
+    });
+  }
+}
+
+// "Vollbild": the page on the whole screen, the lesson as large as fits; Esc
+// leaves it, as the browser says.
+function wireFullScreen() {
+  const button = byId('full-screen');
+  button.hidden = !document.fullscreenEnabled;
+  button.onclick = () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  };
+  document.addEventListener('fullscreenchange', () => {
+    button.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
+  });
+}
+
 function wireTools(core, lesson, view, stepper, begin) {
   byId('same-colour').onclick = () => begin(() => lesson.restartSameColour());
   wireSameColourUnder(view.layout, lesson, begin);
@@ -220,6 +254,8 @@ function startLesson(core) {
     view.show();
   });
   wireTools(core, lesson, view, stepper, begin);
+  guardFoundFace(core, view, controls);
+  wireFullScreen();
   if (!view.frame.found) controls.Command3.focus();
 }
 
