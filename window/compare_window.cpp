@@ -9,10 +9,12 @@
 #include "lesson/lesson_texts.h"
 #include "window/announcer.h"
 #include "window/comparison_run.h"
+#include "window/focus_ring.h"
 #include "window/measure_caption.h"
 #include "window/print_chart.h"
 #include "window/save_report.h"
 #include "window/start_value_dialog.h"
+#include "window/window_keys.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSvgWidget>
 #include <QTime>
@@ -66,22 +69,32 @@ CompareWindow::CompareWindow(QWidget* parent)
     buttons->addStretch();
 
     table_->setReadOnly(true);
-    table_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ShowTableInFixedFont();
     table_->setLineWrapMode(QPlainTextEdit::NoWrap);
     table_->setAccessibleName(QStringLiteral("Ergebnis"));
     table_->setMinimumHeight(110);
     plot_->setAccessibleName(QStringLiteral("Gefunden bis Generation g, je Maß"));
-    plot_->setMinimumSize(640, 400);
+    plot_->setMinimumSize(320, 200);
     progress_->setAccessibleName(QStringLiteral("Fortschritt"));
     status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
-    auto* layout = new QVBoxLayout(this);
+    // On a screen smaller than all of it, the window scrolls rather than
+    // reaching beyond the screen.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(settings);
     layout->addLayout(buttons);
     layout->addWidget(progress_);
     layout->addWidget(status_);
     layout->addWidget(table_);
     layout->addWidget(plot_, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(start_, &QPushButton::clicked, this, &CompareWindow::Start);
     connect(cancel_, &QPushButton::clicked, this, &CompareWindow::Cancel);
@@ -98,7 +111,9 @@ CompareWindow::CompareWindow(QWidget* parent)
     ShowResultReady(false);
     status_->setWordWrap(true);
     Tell(QString::fromStdString(ComparisonIntroText()));
-    resize(860, 760);
+    resize(DesignedSize);
+    new FocusRing(*this);
+    CloseWithKeys(*this);
 }
 
 void CompareWindow::SetSettings(int runs, int maxGenerations, std::uint64_t seed) {
@@ -143,6 +158,20 @@ void CompareWindow::Cancel() {
 
 bool CompareWindow::IsRunning() const {
     return run_->IsRunning();
+}
+
+// The table's columns line up in a font of fixed width, at the size of the
+// window's other text, which follows the program's zoom.
+void CompareWindow::ShowTableInFixedFont() {
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(font().pointSizeF());
+    table_->setFont(fixed);
+}
+
+void CompareWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        ShowTableInFixedFont();
+    QWidget::changeEvent(event);
 }
 
 // A run goes with the window that shows it.

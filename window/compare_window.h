@@ -34,6 +34,9 @@ class CompareWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Its size at 100 %; the program's zoom grows it.
+    static constexpr QSize DesignedSize{860, 760};
+
     explicit CompareWindow(QWidget* parent);
 
     // The settings as the fields show them; the seed field starts from the clock.
@@ -67,9 +70,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::vector<SaveOffer> SaveOffers() const;
+    void ShowTableInFixedFont();
 
 private:
     void ShowResult(const ComparisonResult& result);

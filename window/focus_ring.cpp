@@ -41,7 +41,8 @@ void FocusRing::Place() {
         hide();
         return;
     }
-    const QRect around = target_->geometry().adjusted(-2 * Band, -2 * Band, 2 * Band, 2 * Band);
+    const QRect place(target_->mapTo(&area_, QPoint(0, 0)), target_->size());
+    const QRect around = place.adjusted(-2 * Band, -2 * Band, 2 * Band, 2 * Band);
     setGeometry(around);
     // A region of the two bands only, so the control inside shows through.
     setMask(QRegion(rect()).subtracted(

@@ -8,7 +8,8 @@
 
 namespace farbsuche {
 
-// A ring around whichever control of area has the keyboard focus, drawn from
+// A ring around whichever control of area, or of the widgets within it, has
+// the keyboard focus, drawn from
 // the first frame on: black next to the control, and outside it black or white,
 // whichever stands out more from the area's background, so that it contrasts
 // with both at least 4.5:1. Clicks pass through it.

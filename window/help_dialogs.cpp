@@ -4,6 +4,8 @@
 #include "window/help_dialogs.h"
 
 #include "lesson/guide_text.h"
+#include "window/focus_ring.h"
+#include "window/window_keys.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -65,7 +67,9 @@ QDialog* CreateGuide(QWidget* parent) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    dialog->resize(560, 520);
+    dialog->resize(GuideSize);
+    new FocusRing(*dialog);
+    CloseWithKeys(*dialog);
     return dialog;
 }
 

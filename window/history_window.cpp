@@ -3,9 +3,11 @@
 
 #include "window/history_window.h"
 
+#include "window/focus_ring.h"
 #include "window/form1.h"
 #include "window/print_chart.h"
 #include "window/save_report.h"
+#include "window/window_keys.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,7 +24,7 @@ HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
       colours_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Verlauf – Farbsuche"));
     chart_->setAccessibleName(QStringLiteral("Verlauf der Suche"));
-    chart_->setMinimumSize(640, 400);
+    chart_->setMinimumSize(320, 200);
     auto* colourLabel = new QLabel(QStringLiteral("&Farbe:"), this);
     colourLabel->setBuddy(colours_);
     colours_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -45,7 +47,9 @@ HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
-    resize(820, 560);
+    resize(DesignedSize);
+    new FocusRing(*this);
+    CloseWithKeys(*this);
     connect(&form, &Form1::GenerationShown, this, &HistoryWindow::Redraw);
     Redraw();
 }

@@ -26,6 +26,9 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Its size at 100 %; the program's zoom grows it.
+    static constexpr QSize DesignedSize{820, 560};
+
     HistoryWindow(const Form1& form, QWidget* parent);
 
     // Saves by the path's suffix: .csv the history for spreadsheets, .svg or .png

@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -42,6 +43,9 @@ MainWindow::MainWindow(Form1::StartValueSource startValues)
     CreateViewMenu();
     CreateEvaluationMenu();
     CreateHelpMenu();
+    // The menus' keys work while the menu bar is hidden in "Vollbild" too.
+    for (const QMenu* menu : menuBar()->findChildren<QMenu*>())
+        addActions(menu->actions());
     new FocusRing(*form_);
     new LessonAnnouncer(*form_, *announcer_);
     connect(form_, &Form1::GenerationShown, this, &MainWindow::OfferNextGeneration);
@@ -112,7 +116,11 @@ void MainWindow::CreateSearchMenu() {
         paces->addAction(choice);
     }
     menu->addSeparator();
-    menu->addAction(QStringLiteral("&Beenden"), QKeySequence::Quit, qApp, &QApplication::quit);
+    // Quitting works from every window of the program, on every desktop: not
+    // every platform theme binds the standard key for quitting.
+    QAction* quit = menu->addAction(QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                    qApp, &QApplication::quit);
+    quit->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::CreateViewMenu() {
@@ -143,12 +151,10 @@ void MainWindow::CreateViewMenu() {
                         ApplyZoom();
                     });
     menu->addSeparator();
-    // Added to the window too, so that the keys work while the menu bar is hidden.
     fullScreen_ = menu->addAction(QStringLiteral("&Vollbild"));
     fullScreen_->setShortcut(Qt::Key_F11);
     fullScreen_->setCheckable(true);
     connect(fullScreen_, &QAction::toggled, this, &MainWindow::SetFullScreen);
-    addAction(fullScreen_);
     auto* leave = new QAction(this);
     leave->setShortcut(Qt::Key_Escape);
     connect(leave, &QAction::triggered, fullScreen_, [this] { fullScreen_->setChecked(false); });
@@ -176,22 +182,55 @@ template <class Window> Window& Raised(Window& window) {
 } // namespace
 
 HistoryWindow& MainWindow::OpenHistory() {
-    if (!historyWindow_)
+    if (!historyWindow_) {
         historyWindow_ = new HistoryWindow(*form_, this);
+        SizeToText(historyWindow_, HistoryWindow::DesignedSize);
+    }
     return Raised(*historyWindow_);
 }
 
 CompareWindow& MainWindow::OpenComparison() {
-    if (!compareWindow_)
+    if (!compareWindow_) {
         compareWindow_ = new CompareWindow(this);
+        SizeToText(compareWindow_, CompareWindow::DesignedSize);
+    }
     return Raised(*compareWindow_);
+}
+
+// The program's text grows by the zoom, and in "Vollbild" by the factor the
+// client area is shown at.
+double MainWindow::TextFactor() const {
+    return stage_ ? fullScreenFactor_ : zoom_.Factor();
+}
+
+void MainWindow::SizeToText(QWidget* window, QSize designed) const {
+    if (window)
+        window->resize(SizeOnScreen(designed, TextFactor(), screen()->availableGeometry().size()));
+}
+
+// Menus, status line, dialogs and the other windows grow with the application's
+// font; the windows this one opened grow to match.
+void MainWindow::ApplyTextFactor() {
+    QFont font = baseFont_;
+    font.setPointSizeF(baseFont_.pointSizeF() * TextFactor());
+    // Menus take their fonts from the desktop's theme unless told otherwise.
+    if (font != QApplication::font()) {
+        for (const char* menus : {"QMenuBar", "QMenu"})
+            QApplication::setFont(font, menus);
+        QApplication::setFont(font);
+    }
+    SizeToText(historyWindow_, HistoryWindow::DesignedSize);
+    SizeToText(compareWindow_, CompareWindow::DesignedSize);
+    SizeToText(guide_, GuideSize);
 }
 
 void MainWindow::CreateHelpMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     menu->addAction(QStringLiteral("&Anleitung"), QKeySequence::HelpContents, this, [this] {
-        if (!guide_)
+        if (!guide_) {
             guide_ = CreateGuide(this);
+            SizeToText(guide_, GuideSize);
+        }
         guide_->show();
         guide_->raise();
         guide_->activateWindow();
@@ -209,11 +248,13 @@ void MainWindow::CreateHelpMenu() {
 void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     // The icon, for this window and those it opens, once the first frame is on
-    // the screen: its SVG engine takes milliseconds that the frame need not wait for.
+    // the screen: its SVG engine takes milliseconds that the frame need not wait
+    // for. Measuring the screen waits as well.
     if (!iconRequested_) {
         iconRequested_ = true;
         QTimer::singleShot(0, this, [this] {
             setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
+            FitZoomToScreen();
         });
     }
 }
@@ -239,15 +280,11 @@ StatusLine& MainWindow::Status() {
 // other windows through the application's font; a step that would not fit on
 // the screen is not offered, and the status line says why.
 void MainWindow::ApplyZoom() {
+    // In "Vollbild" the screen decides; the zoom applies again after it.
+    if (stage_)
+        return;
     form_->SetScale(zoom_.Factor());
-    QFont font = baseFont_;
-    font.setPointSizeF(baseFont_.pointSizeF() * zoom_.Factor());
-    // Menus take their fonts from the desktop's theme unless told otherwise.
-    if (font != QApplication::font()) {
-        for (const char* menus : {"QMenuBar", "QMenu"})
-            QApplication::setFont(font, menus);
-        QApplication::setFont(font);
-    }
+    ApplyTextFactor();
     // 125 % fits on any screen of 800 x 600 or more; asking the screen and the
     // menu bar for their sizes would only delay the first frame.
     const bool nextFits =
@@ -264,12 +301,22 @@ void MainWindow::ApplyZoom() {
     }
 }
 
-// Whether the window, client area and menu, fits the screen's free area at factor.
+// A screen too small for the window as designed, such as 1920 x 1080 at a
+// desktop scale of 250 %, gets it smaller at once.
+void MainWindow::FitZoomToScreen() {
+    while (zoom_.CanShrink() && !FitsOnScreen(zoom_.Factor())) {
+        zoom_.Shrink();
+        ApplyZoom();
+    }
+}
+
+// Whether the window, client area, menu and status line, fits the screen's
+// free area at factor; the status line is as high as the menu bar.
 bool MainWindow::FitsOnScreen(double factor) const {
     constexpr int frame = 40; // a window manager's title bar and borders, roughly
     const QSize available = screen()->availableGeometry().size();
     const int menu = static_cast<int>(menuBar()->sizeHint().height() * factor / zoom_.Factor());
-    return FitFactor(available - QSize(frame, frame + menu)) >= factor;
+    return FitFactor(available - QSize(frame, frame + 2 * menu)) >= factor;
 }
 
 // "Vollbild": the screen filled with the target colour, the client area in its
@@ -277,7 +324,10 @@ bool MainWindow::FitsOnScreen(double factor) const {
 void MainWindow::SetFullScreen(bool on) {
     if (on == (stage_ != nullptr))
         return;
+    // Moving the client area takes the focus from it; it comes back where it was.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     if (on) {
+        placeBeforeFullScreen_ = pos();
         // The fixed size of the window as designed gives way to the screen's.
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         setMinimumSize(0, 0);
@@ -302,14 +352,24 @@ void MainWindow::SetFullScreen(bool on) {
         showNormal();
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         ApplyZoom();
+        move(placeBeforeFullScreen_);
     }
     form_->show();
+    if (focused)
+        focused->setFocus();
 }
 
+// The client area as large as fits above the status line, whose text grows
+// along with it.
 void MainWindow::PlaceOnStage() {
     const QSize screen = this->screen()->geometry().size();
-    form_->SetScale(FitFactor(screen));
-    form_->move((screen.width() - form_->width()) / 2, (screen.height() - form_->height()) / 2);
+    fullScreenFactor_ = FitFactor(screen);
+    ApplyTextFactor();
+    const int status =
+        statusLine_ && statusLine_->isVisible() ? statusLine_->sizeHint().height() : 0;
+    const QSize stage = screen - QSize(0, status);
+    form_->SetScale(FitFactor(stage));
+    form_->move((stage.width() - form_->width()) / 2, (stage.height() - form_->height()) / 2);
     stage_->setPalette(form_->palette());
 }
 

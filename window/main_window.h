@@ -58,7 +58,11 @@ private:
     void CreateHelpMenu();
     void AskStartValue();
     void ApplyZoom();
+    double TextFactor() const;
+    void ApplyTextFactor();
+    void SizeToText(QWidget* window, QSize designed) const;
     bool FitsOnScreen(double factor) const;
+    void FitZoomToScreen();
     void SetFullScreen(bool on);
     void PlaceOnStage();
     void OfferNextGeneration();
@@ -74,6 +78,8 @@ private:
     QAction* smaller_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QWidget* stage_ = nullptr; // behind the client area in "Vollbild"
+    QPoint placeBeforeFullScreen_;
+    double fullScreenFactor_ = 1; // of the text in "Vollbild"
     QFont baseFont_ = QApplication::font();
     QDialog* guide_ = nullptr;
     StatusLine* statusLine_ = nullptr;

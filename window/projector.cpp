@@ -12,4 +12,11 @@ double FitFactor(QSize available) {
                      static_cast<double>(available.height()));
 }
 
+QSize SizeOnScreen(QSize designed, double factor, QSize available) {
+    constexpr int frameWidth = 40, frameHeight = 80; // borders, title bar, a panel
+    return (QSizeF(designed) * factor)
+        .toSize()
+        .boundedTo(available - QSize(frameWidth, frameHeight));
+}
+
 } // namespace farbsuche

@@ -11,4 +11,8 @@ namespace farbsuche {
 // area of the given size (device-independent pixels), as "Vollbild" shows it.
 double FitFactor(QSize available);
 
+// The size of a window designed at designed for 100 %, at factor: grown with
+// its text, but never beyond the screen's free area less a window frame.
+QSize SizeOnScreen(QSize designed, double factor, QSize available);
+
 } // namespace farbsuche

@@ -5,6 +5,7 @@
 
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
+#include "window/focus_ring.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,6 +44,7 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     layout->addRow(QStringLiteral("&Startwert:"), field_);
     layout->addRow(StartValueProblemLine(field_, this));
     layout->addRow(buttons);
+    new FocusRing(*this);
 }
 
 QLabel* StartValueProblemLine(QLineEdit* field, QWidget* parent) {

@@ -8,11 +8,12 @@
 
 namespace farbsuche {
 
-// The window's zoom, one of a fixed set of percentages from 100 up; it starts at
-// 100 % and is never stored.
+// The window's zoom, one of a fixed set of percentages; it starts at 100 %, the
+// window as designed, and is never stored. 75 % is for screens too small for
+// the design, such as 1920 x 1080 at a desktop scale of 250 %.
 class ZoomSteps {
 public:
-    static constexpr std::array<int, 6> Percentages = {100, 125, 150, 200, 250, 300};
+    static constexpr std::array<int, 7> Percentages = {75, 100, 125, 150, 200, 250, 300};
 
     int Percent() const { return Percentages[step_]; }
     double Factor() const { return Percent() / 100.0; }
@@ -24,10 +25,11 @@ public:
     // Each moves one step, staying within the set.
     void Grow() { step_ += CanGrow() ? 1 : 0; }
     void Shrink() { step_ -= CanShrink() ? 1 : 0; }
-    void Reset() { step_ = 0; }
+    void Reset() { step_ = Designed; }
 
 private:
-    std::size_t step_ = 0;
+    static constexpr std::size_t Designed = 1;
+    std::size_t step_ = Designed;
 };
 
 } // namespace farbsuche

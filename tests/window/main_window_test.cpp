@@ -105,7 +105,8 @@ TEST_F(MainWindowTest, ZoomScalesEveryPlaceSizeAndFontByOneFactor) {
         {"five steps", {grow, grow, grow, grow, grow}, 300},
         {"no further than 300", {grow, grow, grow, grow, grow, grow, grow}, 300},
         {"up and down", {grow, grow, shrink}, 125},
-        {"no smaller than 100", {shrink, shrink}, 100},
+        {"one step down, for a small screen", {shrink}, 75},
+        {"no smaller than 75", {shrink, shrink, shrink}, 75},
         {"back to the original", {grow, grow, grow, original}, 100},
     };
     for (const ZoomCase& c : cases) {

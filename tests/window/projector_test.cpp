@@ -5,13 +5,21 @@
 // outgrows the screen, and "Vollbild" shows the client area as large as fits.
 #include "tests/window/form1_driver.h"
 #include "tests/window/main_window_driver.h"
+#include "window/compare_window.h"
+#include "window/history_window.h"
 #include "window/projector.h"
 #include "window/status_line.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +84,90 @@ TEST_F(Projector, VollbildShowsTheClientAreaCentredAtTheFactorThatFitsAndEscLeav
     EXPECT_EQ(form.mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
 }
 
+TEST_F(Projector, EveryMenuKeyWorksInVollbildWhichGivesBackPlaceAndFocus) {
+    window.move(100, 50);
+    QTRY_COMPARE(window.pos(), QPoint(100, 50));
+    QWidget* option = testing::Find<QWidget>(form, testing::SquaresOption);
+    option->setFocus();
+    Press(Qt::Key_F11);
+    QTRY_VERIFY(window.isFullScreen());
+    EXPECT_EQ(QApplication::focusWidget(), option) << "the focus stays where it was";
+
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            const QKeySequence keys = action->shortcut();
+            // F11 leaves, and quitting is tried from another window below.
+            if (keys.isEmpty() || keys == QKeySequence(Qt::Key_F11) || keys == QKeySequence::Quit)
+                continue;
+            SCOPED_TRACE(action->text().toStdString());
+            QSignalSpy triggered(action, &QAction::triggered);
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            action->setEnabled(true); // "Nächste Generation" waits on the found face
+            Press(keys);
+            EXPECT_EQ(triggered.count(), 1) << keys.toString().toStdString();
+        }
+    }
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.isFullScreen()) << "no key of the menus left Vollbild";
+
+    option->setFocus();
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY(!window.isFullScreen());
+    QTRY_COMPARE(window.pos(), QPoint(100, 50));
+    EXPECT_EQ(QApplication::focusWidget(), option);
+}
+
+TEST_F(Projector, EscAndCtrlWCloseTheOtherWindowsAndCtrlQQuitsFromThem) {
+    QAction* quit = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q))
+            quit = action;
+    }
+    ASSERT_NE(quit, nullptr);
+    QSignalSpy quitting(quit, &QAction::triggered);
+    const std::pair<const char*, QKeySequence> closings[] = {
+        {"Esc", QKeySequence(Qt::Key_Escape)}, {"Ctrl+W", QKeySequence(Qt::CTRL | Qt::Key_W)}};
+    for (const auto& [name, keys] : closings) {
+        SCOPED_TRACE(name);
+        window.activateWindow();
+        Press(QKeySequence::HelpContents);
+        QWidget* guide = window.findChild<QDialog*>();
+        const std::vector<QWidget*> others = {&window.OpenHistory(), &window.OpenComparison(),
+                                              guide};
+        for (QWidget* other : others) {
+            ASSERT_NE(other, nullptr);
+            other->show();
+            QApplication::setActiveWindow(other);
+            ASSERT_EQ(QApplication::activeWindow(), other);
+            SCOPED_TRACE(other->windowTitle().toStdString());
+            QTest::keySequence(other, QKeySequence(Qt::CTRL | Qt::Key_Q));
+            QTest::keySequence(other, keys);
+            EXPECT_FALSE(other->isVisible());
+        }
+    }
+    EXPECT_EQ(quitting.count(), 6) << "Ctrl+Q reached the quit action from every window";
+}
+
+TEST(SizeOnScreen, GrowsWithTheTextButStaysOnTheScreen) {
+    struct Case {
+        const char* name;
+        double factor;
+        QSize available, expected;
+    };
+    const Case cases[] = {
+        {"as designed", 1.0, {1920, 1080}, {820, 560}},
+        {"zoomed", 1.5, {1920, 1080}, {1230, 840}},
+        {"wider than the screen", 1.5, {1024, 768}, {984, 688}},
+        {"a desktop scale of 250 % on 1920 x 1080", 1.0, {768, 432}, {728, 352}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SizeOnScreen({820, 560}, c.factor, c.available), c.expected);
+    }
+}
+
 TEST_F(Projector, TheZoomTakesTheMenusAndTheOtherWindowsAlong) {
     const double base = QApplication::font().pointSizeF();
     Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
@@ -114,6 +206,65 @@ TEST_F(ClassroomScreen, TheZoomStopsWhereTheWindowWouldLeaveTheScreenAndSaysWhy)
                              "(1280 × 800); „Vollbild“ (F11) nutzt ihn ganz."));
     Press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     EXPECT_TRUE(larger->isEnabled());
+}
+
+// Runs only on the small screens of window_tests_on_small_screens, as their own
+// CTest tests: 1920 x 1080 at a desktop scale of 250 %, 1024 x 768 at 150 %.
+class SmallScreen : public testing::ShownMainWindow<6300> {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 600)
+            GTEST_SKIP() << "needs a screen of window_tests_on_small_screens";
+        ShownMainWindow::SetUp();
+    }
+};
+
+// Where a widget lies on the screen.
+QRect OnScreen(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+// Where the part of a widget that its window shows lies on the screen; a part
+// scrolled out of view is not shown.
+QRect ShownOnScreen(const QWidget& widget) {
+    return widget.visibleRegion().boundingRect().translated(widget.mapToGlobal(QPoint(0, 0)));
+}
+
+TEST_F(SmallScreen, NoTextOfAnyWindowLiesOutsideTheScreenAtTheLargestZoom) {
+    const QRect screen = window.screen()->availableGeometry();
+    QTRY_VERIFY(FitFactor(screen.size()) >= window.ZoomPercent() / 100.0);
+    for (int press = 0; press < 6; ++press)
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B)); // the scores' note in the status line
+    CompareWindow& comparison = window.OpenComparison();
+    comparison.SetSettings(20, 10, 4711);
+    comparison.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
+    window.OpenHistory();
+    QApplication::setActiveWindow(&window);
+    Press(QKeySequence::HelpContents);
+    QApplication::processEvents();
+
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->windowType() == Qt::Popup)
+            continue;
+        ++windows;
+        SCOPED_TRACE(top->windowTitle().toStdString());
+        EXPECT_TRUE(screen.contains(OnScreen(*top)))
+            << "window at " << OnScreen(*top).x() << "," << OnScreen(*top).y() << " size "
+            << top->width() << "x" << top->height();
+        for (const QWidget* text : top->findChildren<QWidget*>()) {
+            const bool holdsText = qobject_cast<const QLabel*>(text) ||
+                                   qobject_cast<const QAbstractButton*>(text) ||
+                                   qobject_cast<const QAbstractScrollArea*>(text);
+            if (holdsText && text->isVisible()) {
+                EXPECT_TRUE(screen.contains(ShownOnScreen(*text)))
+                    << text->metaObject()->className() << " " << text->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(windows, 4) << "the lesson, Verlauf, Maße vergleichen and the guide";
 }
 
 } // namespace
