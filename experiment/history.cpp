@@ -58,57 +58,145 @@ std::string AxesAndLabels(const Axes& axes, HistoryTarget target) {
     return svg + "</g>\n";
 }
 
-// The first line at y or below it where a label at x stays clear of those
-// already placed: runs on one colour often end at one place, and their labels
-// then stack.
-double FreeRow(const std::vector<std::pair<double, double>>& labels, double x, double y) {
-    const auto taken = [&](const auto& label) {
-        return std::abs(label.first - x) < 200 && std::abs(label.second - y) < 14;
-    };
-    while (std::any_of(labels.begin(), labels.end(), taken))
-        y += 14;
-    return y;
+// A run's points, in the order of the history.
+using Run = std::span<const HistoryPoint>;
+
+std::vector<Run> RunsOf(std::span<const HistoryPoint> history) {
+    std::vector<Run> runs;
+    std::size_t start = 0;
+    for (std::size_t end = 1; end <= history.size(); ++end) {
+        if (end == history.size() || history[end].run != history[start].run) {
+            runs.push_back(history.subspan(start, end - start));
+            start = end;
+        }
+    }
+    return runs;
 }
 
-// One polyline per stretch of generations of one run bred under the same
-// measure; a stretch starts at the last point of the one before in its run, so
-// each run's curve is unbroken. Several runs are labelled at their ends.
-std::string Stretches(const Axes& axes, std::span<const HistoryPoint> history) {
-    const bool severalRuns = !history.empty() && history.back().run > history.front().run;
+bool SamePath(Run a, Run b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
+        return p.generation == q.generation && p.distance == q.distance;
+    });
+}
+
+// Where a label stands: its left end, right end and baseline.
+struct LabelBox {
+    double left, right, baseline;
+};
+
+// About how wide text is in the chart's 12-pixel sans-serif type.
+double TextWidth(const std::string& text) {
+    const auto characters =
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return 6.6 * static_cast<double>(characters);
+}
+
+// A place for a label of width next to a run's end at x, y: right of the end
+// unless it would leave the plot, inside the axes, and on a line of its own
+// where it would cover a label placed before: runs on one colour often end at
+// one place.
+LabelBox PlaceLabel(std::vector<LabelBox>& placed, double x, double y, double width) {
+    constexpr double Line = 14, Lowest = Bottom - 6, Highest = Top + 12;
+    double left = x + 4;
+    if (left + width > Right)
+        left = std::max(Left + 4, x - 4 - width);
+    const auto clashes = [&](double baseline) {
+        return std::any_of(placed.begin(), placed.end(), [&](const LabelBox& box) {
+            return box.left < left + width && left < box.right &&
+                   std::abs(box.baseline - baseline) < Line;
+        });
+    };
+    const double wanted = std::clamp(y - 4, Highest, Lowest);
+    double baseline = wanted;
+    while (clashes(baseline) && baseline + Line <= Lowest)
+        baseline += Line;
+    if (clashes(baseline)) {
+        baseline = wanted;
+        while (clashes(baseline))
+            baseline -= Line;
+    }
+    placed.push_back({left, left + width, baseline});
+    return placed.back();
+}
+
+// A run that follows an earlier one's path exactly is drawn dashed and a little
+// lower, so that both show.
+constexpr double TwinOffset = 3;
+
+// One polyline per stretch of generations of the run bred under the same
+// measure; a stretch starts at the last point of the one before, so the run's
+// curve is unbroken.
+std::string RunLine(const Axes& axes, Run run, double offset) {
     std::string svg;
-    std::string runMeasures;
-    std::vector<std::pair<double, double>> labels; // where labels stand already
+    const std::string dashes = offset > 0 ? "\" stroke-dasharray=\"8 5" : "";
     std::size_t start = 0;
-    while (start < history.size()) {
-        const HistoryPoint& first = history[start];
+    while (start < run.size()) {
         std::size_t end = start + 1;
-        while (end < history.size() && history[end].measure == first.measure &&
-               history[end].run == first.run)
+        while (end < run.size() && run[end].measure == run[start].measure)
             ++end;
-        const bool continuesRun = start > 0 && history[start - 1].run == first.run;
         std::string points;
-        for (std::size_t i = continuesRun ? start - 1 : start; i < end; ++i) {
-            points += (points.empty() ? "" : " ") + Number(axes.X(history[i].generation)) + "," +
-                      Number(axes.Y(history[i].distance));
+        for (std::size_t i = start > 0 ? start - 1 : 0; i < end; ++i) {
+            points += (points.empty() ? "" : " ") + Number(axes.X(run[i].generation)) + "," +
+                      Number(axes.Y(run[i].distance) + offset);
         }
-        svg += "<polyline class=\"abschnitt\" data-lauf=\"" + std::to_string(first.run) +
-               "\" data-messung=\"" + std::string(MeasureName(first.measure)) +
-               "\" fill=\"none\" stroke=\"" + std::string(ColourOf(first.measure)) +
-               "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
-        runMeasures += (continuesRun ? " → " : "") + std::string(MeasureCaption(first.measure));
-        const bool runEnds = end == history.size() || history[end].run != first.run;
-        if (runEnds && severalRuns) {
-            const HistoryPoint& last = history[end - 1];
-            const double x = axes.X(last.generation) + 4;
-            const double y = FreeRow(labels, x, axes.Y(last.distance) - 4);
-            labels.emplace_back(x, y);
-            svg += Text(x, y, "start", "Lauf " + std::to_string(first.run) + ": " + runMeasures);
-        }
-        if (runEnds)
-            runMeasures.clear();
+        svg += "<polyline class=\"abschnitt\" data-lauf=\"" + std::to_string(run[start].run) +
+               "\" data-messung=\"" + std::string(MeasureName(run[start].measure)) +
+               "\" fill=\"none\" stroke=\"" + std::string(ColourOf(run[start].measure)) +
+               "\" stroke-width=\"2" + dashes + "\" points=\"" + points + "\"/>\n";
         start = end;
     }
     return svg;
+}
+
+// "Min: dr+dg+db → Min: dr * dg * db": the measures a run was bred under.
+std::string RunMeasures(Run run) {
+    std::string measures = std::string(MeasureCaption(run.front().measure));
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        if (run[i].measure != run[i - 1].measure)
+            measures += " → " + std::string(MeasureCaption(run[i].measure));
+    }
+    return measures;
+}
+
+// The runs, each its own line, labelled at its end when there are several. A
+// run that ended at its first generation shows nothing and is left out; a run
+// that went exactly an earlier one's way is drawn dashed beside it and named
+// in the legend, below the entries from row legendRow on.
+struct RunsDrawn {
+    std::string lines, legend;
+};
+
+RunsDrawn Runs(const Axes& axes, std::span<const HistoryPoint> history, int legendRow) {
+    std::vector<Run> shown;
+    for (const Run run : RunsOf(history)) {
+        if (run.size() > 1)
+            shown.push_back(run);
+    }
+    RunsDrawn drawn;
+    std::vector<LabelBox> labels;
+    double legendY = Top + 20 + 40 * legendRow;
+    for (std::size_t r = 0; r < shown.size(); ++r) {
+        const auto twin = std::find_if(shown.begin(), shown.begin() + static_cast<long>(r),
+                                       [&](Run earlier) { return SamePath(earlier, shown[r]); });
+        const bool isTwin = twin != shown.begin() + static_cast<long>(r);
+        const double offset = isTwin ? TwinOffset : 0;
+        drawn.lines += RunLine(axes, shown[r], offset);
+        const std::string number = std::to_string(shown[r].front().run);
+        if (isTwin) {
+            drawn.legend += Text(580, legendY, "start", "Lauf " + number + ", gestrichelt:");
+            drawn.legend += Text(580, legendY + 16, "start",
+                                 "gleicher Weg wie Lauf " + std::to_string(twin->front().run));
+            legendY += 40;
+        }
+        if (shown.size() < 2)
+            continue;
+        const HistoryPoint& last = shown[r].back();
+        const std::string label = "Lauf " + number + ": " + RunMeasures(shown[r]);
+        const LabelBox box = PlaceLabel(labels, axes.X(last.generation),
+                                        axes.Y(last.distance) + offset, TextWidth(label));
+        drawn.lines += Text(box.left, box.baseline, "start", label);
+    }
+    return drawn;
 }
 
 } // namespace
@@ -177,9 +265,11 @@ std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget tar
     std::string legend = "<g class=\"legende\" font-family=\"sans-serif\" font-size=\"13\">\n";
     for (std::size_t i = 0; i < AllMeasures.size(); ++i)
         legend += LegendEntry(static_cast<int>(i), AllMeasures[i], {});
+    const RunsDrawn runs = Runs(axes, history, static_cast<int>(AllMeasures.size()));
+    legend += runs.legend;
     const std::string labels =
-        "<g class=\"laeufe\" font-family=\"sans-serif\" font-size=\"12\">\n" +
-        Stretches(axes, history) + "</g>\n";
+        "<g class=\"laeufe\" font-family=\"sans-serif\" font-size=\"12\">\n" + runs.lines +
+        "</g>\n";
     return Document("Farbsuche: Verlauf der Suche, " + TargetText(target),
                     AxesAndLabels(axes, target) + labels + legend + "</g>\n");
 }

@@ -76,7 +76,9 @@ std::string FormatHistoryCsv(std::span<const ColourHistory> colours,
 // value in its title: each stretch drawn in the colour of the measure in force
 // then, each run a line of its own, labelled when there are several, a dashed
 // line at the found threshold (ColourSearch::FoundBelow), and a legend with the
-// three captions.
+// three captions. A run that never left its first generation is left out; a run
+// that went exactly an earlier one's way is drawn dashed just below it, and the
+// legend says so. Labels stay inside the axes and clear of each other.
 std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget target);
 
 } // namespace farbsuche::experiment

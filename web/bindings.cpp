@@ -161,8 +161,26 @@ std::string GermanWhole(int number) {
     return experiment::GermanWhole(number);
 }
 
-std::string HistorySvg(const Lesson& lesson) {
-    return experiment::PlotHistory(lesson.History().Points(), lesson.History().Target());
+// Every colour of the lesson, the current one last: how Verlauf names it, and
+// its start value.
+val HistoryColours(const Lesson& lesson) {
+    val colours = val::array();
+    for (const experiment::ColourHistory& colour : lesson.History().Colours()) {
+        val named = val::object();
+        named.set("text", experiment::TargetText(colour.target));
+        named.set("startValue", std::to_string(colour.target.startValue));
+        colours.call<void>("push", named);
+    }
+    return colours;
+}
+
+// The chart of the colour at index of HistoryColours; an empty chart for none.
+std::string HistorySvg(const Lesson& lesson, int index) {
+    const auto& colours = lesson.History().Colours();
+    if (index < 0 || static_cast<std::size_t>(index) >= colours.size())
+        return experiment::PlotHistory({}, {});
+    const experiment::ColourHistory& colour = colours[static_cast<std::size_t>(index)];
+    return experiment::PlotHistory(colour.points, colour.target);
 }
 
 // A file's bytes as they are: a JavaScript string would lose the byte order
@@ -281,6 +299,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .function("choose", &Lesson::Choose)
         .function("showScores", &Lesson::ShowScores)
         .function("frame", &Lesson::Frame)
+        .function("historyColours", &HistoryColours)
         .function("historySvg", &HistorySvg)
         .function("historyCsv", &HistoryCsv);
 

@@ -49,9 +49,19 @@ TEST(PlotHistory, EachRunIsALineOfItsOwnLabelledAtItsEnd) {
         {2, Product, {140, 110, 120}, 60, 3},
     };
     const std::string svg = PlotHistory(history, Target);
+    // The third run goes the second's way: drawn 3 pixels lower, dashed.
     const std::vector<std::vector<double>> expected = {
-        {128, 50, 176, 126}, {176, 126, 224, 278}, {128, 50, 176, 202}, {128, 50, 176, 202}};
+        {128, 50, 176, 126}, {176, 126, 224, 278}, {128, 50, 176, 202}, {128, 53, 176, 205}};
     EXPECT_EQ(Polylines(svg, "abschnitt"), expected) << svg;
+    EXPECT_NE(svg.find("data-lauf=\"3\" data-messung=\"produkt\" fill=\"none\" "
+                       "stroke=\"#7570b3\" stroke-width=\"2\" stroke-dasharray=\"8 5\""),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find(">Lauf 3, gestrichelt:</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<text x=\"580.0\" y=\"206.0\" text-anchor=\"start\">gleicher Weg wie "
+                       "Lauf 2</text>"),
+              std::string::npos)
+        << svg;
     EXPECT_NE(svg.find("<text x=\"228.0\" y=\"274.0\" text-anchor=\"start\">Lauf 1: "
                        "Min: dr+dg+db → Min: dr * dg * db</text>"),
               std::string::npos)
@@ -60,11 +70,33 @@ TEST(PlotHistory, EachRunIsALineOfItsOwnLabelledAtItsEnd) {
                        "Min: dr²+dg²+db²</text>"),
               std::string::npos)
         << svg;
-    // The third run ends where the second did: its label stands one line lower.
-    EXPECT_NE(svg.find("<text x=\"180.0\" y=\"212.0\" text-anchor=\"start\">Lauf 3: "
+    // The third run ends just below the second: its label stands one line lower.
+    EXPECT_NE(svg.find("<text x=\"180.0\" y=\"215.0\" text-anchor=\"start\">Lauf 3: "
                        "Min: dr * dg * db</text>"),
               std::string::npos)
         << svg;
+}
+
+TEST(PlotHistory, RunsEndedAtOnceAreLeftOutAndLabelsStayInsideTheAxes) {
+    // Axes up to generation 20 and distance 100: x = 80 + 24 * generation,
+    // y = 430 - 3.8 * distance. The first run ends at the plot's right edge and
+    // near the axis; runs 2 and 3 are only their first generation.
+    const HistoryPoint history[] = {
+        {1, Sum, {128, 128, 128}, 100, 1},     {20, Sum, {120, 120, 128}, 0, 1},
+        {1, Sum, {128, 128, 128}, 100, 2},     {1, Sum, {128, 128, 128}, 100, 3},
+        {1, Squares, {128, 128, 128}, 100, 4}, {2, Squares, {120, 120, 128}, 90, 4},
+    };
+    const std::string svg = PlotHistory(history, Target);
+    EXPECT_EQ(Polylines(svg, "abschnitt").size(), 2u) << svg;
+    EXPECT_EQ(svg.find("Lauf 2"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("Lauf 3"), std::string::npos) << svg;
+    // "Lauf 1: Min: dr+dg+db", 21 characters of about 6.6 pixels: it ends at
+    // x = 560, so it stands left of the end, and above the axis at y = 430.
+    EXPECT_NE(svg.find("<text x=\"417.4\" y=\"424.0\" text-anchor=\"start\">Lauf 1: "
+                       "Min: dr+dg+db</text>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find(">Lauf 4: Min: dr²+dg²+db²</text>"), std::string::npos) << svg;
 }
 
 TEST_F(UnderGermanLocale, TheHistoryCsvKeepsItsHandWrittenFormColourAfterColour) {

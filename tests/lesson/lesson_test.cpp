@@ -242,6 +242,39 @@ TEST(Lesson, TheSameColourUnderEachMeasureGivesARunOfThatMeasureAlone) {
     EXPECT_EQ(chart.find("→"), std::string::npos) << "no run changes its measure";
 }
 
+TEST(Lesson, RunsThatGoTheSameWayUnderTwoMeasuresAreBothVisibleInTheChart) {
+    Lesson lesson;
+    lesson.StartWith(Class);
+    // Run 1, the start, never left generation 1 and is not drawn. Then each
+    // measure from its first generation, six presses each: sum and squares
+    // both find 61 / 94 / 123 at generation 7 on the same path, distances 106,
+    // 102, 65, 40, 38, 32, 5; the product sticks at 80 after 106, 105, 105.
+    Play(lesson, "xnnnnnnynnnnnnznnnnnn");
+    const std::string chart = experiment::PlotHistory(lesson.History().Points(), {});
+    // Axes up to generation 10 and distance 200: x = 80 + 48 g, y = 430 - 1.9 d;
+    // the squares' line 3 pixels below the sum's.
+    for (const char* path : {
+             "points=\"128.0,228.6 176.0,236.2 224.0,306.5 272.0,354.0 320.0,357.8 368.0,369.2 "
+             "416.0,420.5\"",
+             "points=\"128.0,231.6 176.0,239.2 224.0,309.5 272.0,357.0 320.0,360.8 368.0,372.2 "
+             "416.0,423.5\"",
+             "points=\"128.0,228.6 176.0,230.5 224.0,230.5 272.0,278.0 320.0,278.0 368.0,278.0 "
+             "416.0,278.0\"",
+         })
+        EXPECT_NE(chart.find(path), std::string::npos) << path << " in " << chart;
+    EXPECT_NE(chart.find("data-lauf=\"3\" data-messung=\"quadrate\" fill=\"none\" "
+                         "stroke=\"#d95f02\" stroke-width=\"2\" stroke-dasharray=\"8 5\""),
+              std::string::npos)
+        << "the squares' run is dashed";
+    EXPECT_EQ(chart.find("stroke-dasharray=\"8 5\"", chart.find("data-lauf=\"4\"")),
+              std::string::npos);
+    EXPECT_NE(chart.find(">gleicher Weg wie Lauf 2<"), std::string::npos);
+    EXPECT_EQ(chart.find("Lauf 1"), std::string::npos);
+    for (const char* label :
+         {">Lauf 2: Min: dr+dg+db<", ">Lauf 3: Min: dr²+dg²+db²<", ">Lauf 4: Min: dr * dg * db<"})
+        EXPECT_NE(chart.find(label), std::string::npos) << label;
+}
+
 TEST(Lesson, AStartValueAsTextIsReadOnceForEveryFace) {
     struct Case {
         const char* text;

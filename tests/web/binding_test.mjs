@@ -148,6 +148,10 @@ test('the same colour again is a further run, and a new colour keeps the old one
   const all = text(lesson.historyCsv(false)).trimEnd().split('\n').slice(1);
   assert.deepEqual(all.map((row) => row.split(',').at(-1)), ['4711', '4711', '4711', '4712']);
   assert.match(text(lesson.historyCsv(true)), /^\uFEFFLauf;Generation;Maß;/);
+  const colours = lesson.historyColours();
+  assert.deepEqual(colours.map((colour) => colour.startValue), ['4711', '4712']);
+  assert.equal(colours[0].text, 'Zielfarbe 61 / 94 / 123, Startwert 4711');
+  assert.match(lesson.historySvg(0), /Startwert 4711</);
   lesson.delete();
 });
 

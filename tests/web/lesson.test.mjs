@@ -121,6 +121,14 @@ test('presses meant for the next generation never draw a new colour', async ({ p
   await page.keyboard.press(' ');
   await expect(control(page, 'Label7')).toHaveText('1');
   await expect(page).not.toHaveURL(/startwert=4711$/);
+  // Verlauf keeps the class colour's run beside the new colour.
+  await page.getByRole('button', { name: 'Verlauf' }).click();
+  const colour = page.locator('#history-colour');
+  await expect(colour.locator('option')).toHaveCount(2);
+  await colour.selectOption({ index: 0 });
+  await expect(page.getByRole('img',
+    { name: 'Verlauf der Suche, Zielfarbe 61 / 94 / 123, Startwert 4711' })).toBeVisible();
+  await page.getByRole('button', { name: 'Schließen' }).click();
 
   // Enter held down presses on every repeat until found, and never beyond.
   await open('?startwert=4711');

@@ -100,15 +100,24 @@ function wireStartValueDialog(core, lesson, view, begin) {
   };
 }
 
-function wireHistory(lesson, view) {
-  const name = () => `farbsuche-verlauf-${view.frame.startValue}`;
+// Verlauf: the current colour's runs, or those of a colour searched earlier.
+function wireHistory(lesson) {
+  const choice = byId('history-colour');
+  let colours = [];
+  const name = () => `farbsuche-verlauf-${colours[Number(choice.value)].startValue}`;
+  const shown = () => lesson.historySvg(Number(choice.value));
   byId('open-history').onclick = () => {
-    showSvg(byId('history-plot'), lesson.historySvg());
+    colours = lesson.historyColours();
+    choice.replaceChildren(
+      ...colours.map((colour, index) => new Option(colour.text, String(index))));
+    choice.value = String(colours.length - 1);
+    showSvg(byId('history-plot'), shown());
     openDialog(byId('history-dialog'));
   };
+  choice.onchange = () => showSvg(byId('history-plot'), shown());
   byId('history-csv').onclick = () => download(`${name()}.csv`,
     lesson.historyCsv(byId('history-csv-form').value === 'spreadsheets'), 'text/csv');
-  byId('history-svg').onclick = () => download(`${name()}.svg`, lesson.historySvg(), 'image/svg+xml');
+  byId('history-svg').onclick = () => download(`${name()}.svg`, shown(), 'image/svg+xml');
 }
 
 // "Automatisch weiter" at the core's paces; it stops where the lesson says, and
@@ -205,7 +214,7 @@ function wireTools(core, lesson, view, stepper, begin) {
   byId('automatic').onchange = (event) =>
     stepper.setRunning(event.target.checked && !view.frame.found);
   wireStartValueDialog(core, lesson, view, begin);
-  wireHistory(lesson, view);
+  wireHistory(lesson);
   const comparison = new ComparisonView(core, (text) => view.say(text), tellNotice,
     servedOverHttp);
   byId('open-comparison').onclick = () => comparison.open(view.frame.startValue);
