@@ -19,7 +19,8 @@ std::optional<std::string> ReadSeed(std::string_view text, ProgramOptions& optio
 
 } // namespace
 
-ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> arguments) {
+ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> arguments,
+                                         QtOptions qt) {
     ParsedProgramOptions parsed;
     for (std::size_t i = 0; i < arguments.size() && !parsed.error; ++i) {
         const std::string_view argument = arguments[i];
@@ -36,12 +37,16 @@ ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> argum
                 parsed.error = "--seed: der Wert fehlt (siehe --help)";
             else
                 parsed.error = ReadSeed(arguments[++i], parsed.options);
-        } else if (argument.starts_with("--")) {
+        } else if (argument.starts_with("--") ||
+                   (qt == QtOptions::Taken && argument.starts_with("-"))) {
             parsed.error = "unbekannte Option " +
                            experiment::Quoted(argument.substr(0, argument.find('='))) +
                            " (siehe --help)";
+        } else if (qt == QtOptions::Taken) {
+            parsed.error =
+                "unerwartetes Argument " + experiment::Quoted(argument) + " (siehe --help)";
         }
-        // Anything else is Qt's (-platform xcb, -reverse …) and goes on to it.
+        // Before that, anything else may be Qt's (-platform xcb, -reverse …).
     }
     return parsed;
 }

@@ -64,6 +64,37 @@ TEST(FarbsucheProgram, ABadArgumentGetsOneGermanLineAndStatus2WithoutADisplay) {
     }
 }
 
+TEST(ParseProgramOptions, WhatQtLeavesMustBeOurs) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* error; // none: accepted
+    };
+    const Case cases[] = {
+        {{"--seed", "4711"}, nullptr},
+        {{"hallo"}, "unerwartetes Argument „hallo“ (siehe --help)"},
+        {{"4711"}, "unerwartetes Argument „4711“ (siehe --help)"},
+        {{"--seed", "7", "-x"}, "unbekannte Option „-x“ (siehe --help)"},
+    };
+    for (const Case& c : cases) {
+        const ParsedProgramOptions parsed = ParseProgramOptions(c.arguments, QtOptions::Taken);
+        EXPECT_EQ(parsed.error.value_or(""), c.error ? c.error : "");
+    }
+    // Before Qt has read them, Qt's own options and their values pass.
+    EXPECT_FALSE(ParseProgramOptions(std::vector<std::string_view>{"-style", "fusion"}).error);
+}
+
+TEST(FarbsucheProgram, AStrayArgumentIsNamedOnceQtHasTakenItsOwn) {
+    const testing::ProgramResult result =
+        testing::RunProgram("/usr/bin/env", {"QT_QPA_PLATFORM=offscreen", FARBSUCHE_PROGRAM,
+                                             "-style", "fusion", "--seed", "4711", "hallo"});
+    EXPECT_EQ(result.status, 2);
+    // Qt may say something of its own first.
+    EXPECT_TRUE(
+        result.err.ends_with("\nfarbsuche: unerwartetes Argument „hallo“ (siehe --help)\n") ||
+        result.err == "farbsuche: unerwartetes Argument „hallo“ (siehe --help)\n")
+        << result.err;
+}
+
 TEST(FarbsucheProgram, HelpAndVersionNeedNoDisplay) {
     // Help helps whatever follows it, a wrong value included.
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
