@@ -48,13 +48,17 @@ void ScoreBadge::paintEvent(QPaintEvent*) {
     painter.setPen(ink);
     font.setStrikeOut(!member_.canWin);
     painter.setFont(font);
-    painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(member_.scoreText));
-    if (!member_.note.empty()) {
+    // A note such as „bleibt“ takes the lower half, nearly as large as the score,
+    // so that it reads from the back of a classroom.
+    const bool noted = !member_.note.empty();
+    const QRect scoreArea = noted ? rect().adjusted(0, 0, 0, -height() * 2 / 5) : rect();
+    painter.drawText(scoreArea, Qt::AlignCenter, QString::fromStdString(member_.scoreText));
+    if (noted) {
         font.setStrikeOut(false);
-        font.setPixelSize(std::max(8, height() / 5));
+        font.setPixelSize(std::max(10, height() / 4));
         painter.setFont(font);
-        painter.drawText(rect().adjusted(0, 0, 0, -height() / 10),
-                         Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(member_.note));
+        painter.drawText(rect().adjusted(0, height() / 2, 0, -height() / 10), Qt::AlignCenter,
+                         QString::fromStdString(member_.note));
     }
     if (member_.marked) {
         const int frame = std::max(3, height() / 14);

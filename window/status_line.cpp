@@ -10,6 +10,9 @@
 #include "window/rule_note.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace farbsuche {
 
@@ -22,8 +25,15 @@ StatusLine::StatusLine(const Form1& form, const AutoStepper& stepper, Announcer&
     message_->setAccessibleName(QStringLiteral("Meldung"));
     startValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     startValue_->setAccessibleName(QStringLiteral("Startwert"));
-    addWidget(message_, 1);
-    addWidget(ruleNote_, 1);
+    // The notes one above the other, each as wide as the line allows: side by
+    // side, a long one wrapped into a narrow column many lines high.
+    auto* notes = new QWidget(this);
+    auto* column = new QVBoxLayout(notes);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(message_);
+    column->addWidget(ruleNote_);
+    addWidget(notes, 1);
     addPermanentWidget(startValue_);
     auto clearNote = [this] { Write({}); };
     connect(&form, &Form1::SearchStarted, this, clearNote);
@@ -65,6 +75,23 @@ void StatusLine::Update() {
     const bool scoresShown = form_.Frame().scoresShown;
     ruleNote_->setVisible(scoresShown);
     setVisible(wanted_ || scoresShown || stepper_.IsRunning() || !note_.isEmpty());
+    FitNotes();
+}
+
+// A wrapped label asks for the height its text needs at a narrow width of its
+// own choosing; the window, sized to what its parts ask for, would then keep an
+// empty strip. Each note gets the height it needs at the width it has: the
+// client area's, less the start value.
+void StatusLine::FitNotes() {
+    constexpr int margins = 24; // the status line's own and those between its parts
+    const int width = form_.width() - startValue_->sizeHint().width() - margins;
+    for (QLabel* note : {message_, static_cast<QLabel*>(ruleNote_)})
+        note->setFixedHeight(std::max(0, note->heightForWidth(width)));
+}
+
+void StatusLine::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
+    FitNotes();
 }
 
 QString StatusLine::Message() const {

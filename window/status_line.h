@@ -35,9 +35,13 @@ public:
     QString Message() const;
     QString StartValueText() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // Shows a note until the next generation.
     void Write(const QString& note);
+    void FitNotes();
 
     const Form1& form_;
     const AutoStepper& stepper_;
