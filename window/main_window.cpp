@@ -285,10 +285,11 @@ void MainWindow::ApplyZoom() {
         return;
     form_->SetScale(zoom_.Factor());
     ApplyTextFactor();
-    // 125 % fits on any screen of 800 x 600 or more; asking the screen and the
-    // menu bar for their sizes would only delay the first frame.
-    const bool nextFits =
-        zoom_.CanGrow() && (zoom_.Percent() == 100 || FitsOnScreen(zoom_.NextFactor()));
+    // Until the first frame is shown, 125 % is taken to fit, as it does on any
+    // screen of 800 x 600 or more at a desktop scale of 100 %: asking the screen
+    // and the menu bar for their sizes would only delay the frame.
+    const bool assumed = !screenMeasured_ && zoom_.Percent() == 100;
+    const bool nextFits = zoom_.CanGrow() && (assumed || FitsOnScreen(zoom_.NextFactor()));
     larger_->setEnabled(nextFits);
     smaller_->setEnabled(zoom_.CanShrink());
     if (zoom_.CanGrow() && !nextFits) {
@@ -304,10 +305,13 @@ void MainWindow::ApplyZoom() {
 // A screen too small for the window as designed, such as 1920 x 1080 at a
 // desktop scale of 250 %, gets it smaller at once.
 void MainWindow::FitZoomToScreen() {
+    screenMeasured_ = true;
+    // FitsOnScreen measures the menu bar at the zoom applied, so each step is.
     while (zoom_.CanShrink() && !FitsOnScreen(zoom_.Factor())) {
         zoom_.Shrink();
         ApplyZoom();
     }
+    ApplyZoom(); // offers "Größer" only where it fits
 }
 
 // Whether the window, client area, menu and status line, fits the screen's

@@ -86,6 +86,7 @@ private:
     HistoryWindow* historyWindow_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
     bool iconRequested_ = false;
+    bool screenMeasured_ = false; // once the first frame is shown
 };
 
 } // namespace farbsuche

@@ -232,10 +232,18 @@ QRect ShownOnScreen(const QWidget& widget) {
 
 TEST_F(SmallScreen, NoTextOfAnyWindowLiesOutsideTheScreenAtTheLargestZoom) {
     const QRect screen = window.screen()->availableGeometry();
-    QTRY_VERIFY(FitFactor(screen.size()) >= window.ZoomPercent() / 100.0);
-    for (int press = 0; press < 6; ++press)
-        Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    Press(QKeySequence(Qt::CTRL | Qt::Key_B)); // the scores' note in the status line
+    // The window measures the screen once its first frame is shown, when it
+    // also sets its icon.
+    QTRY_VERIFY(!window.windowIcon().isNull());
+    // "Größer" as often as it is offered, and the scores with their note.
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Größer")) {
+            for (int press = 0; press < 6; ++press)
+                action->trigger();
+        }
+        if (action->text() == QStringLiteral("&Bewertungen zeigen"))
+            action->trigger();
+    }
     CompareWindow& comparison = window.OpenComparison();
     comparison.SetSettings(20, 10, 4711);
     comparison.Start();
