@@ -71,26 +71,23 @@ std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
     return summaries;
 }
 
-std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations) {
+SummaryTable TableOf(std::span<const MeasureSummary> summaries, int maxGenerations) {
     // The share found leads; the generation figures, marked ¹, count found
-    // searches only, as the line below the table says. Where fewer than half were
+    // searches only, as the note below the table says. Where fewer than half were
     // found, they describe the few lucky searches, so ² marks them too.
-    // Wide enough for the largest figures: 1.000.000 searches, a cap of 1.000.000.
-    const std::size_t widths[] = {19, 16, 11, 11, 11, 11, 11};
-    const std::string headings[] = {"Maß",     "Anteil gefunden", "Suchen", "gefunden",
-                                    "Mittel¹", "Median¹",         "90 %¹"};
-    std::string table;
-    for (std::size_t i = 0; i < std::size(headings); ++i)
-        table += Padded(headings[i], widths[i], i > 0);
-    table += "\n";
+    SummaryTable table{{"Maß", "Anteil gefunden", "Suchen", "gefunden", "Mittel¹", "Median¹",
+                        "90 %¹"},
+                       {},
+                       summaries.size() > 1 ? "← schlechteste" : "",
+                       {"¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens " +
+                        GermanWhole(maxGenerations) + " je Suche."}};
     bool anyFew = false;
-    for (std::size_t row = 0; row < summaries.size(); ++row) {
-        const MeasureSummary& s = summaries[row];
+    for (const MeasureSummary& s : summaries) {
         const bool anyFound = s.found > 0;
         const bool few = anyFound && 2 * s.found < s.runs;
         anyFew = anyFew || few;
         const std::string mark = few ? "²" : "";
-        const std::string cells[] = {
+        table.rows.push_back({
             std::string(MeasureCaption(s.measure)),
             Percent(s.FoundShare()),
             GermanWhole(s.runs),
@@ -98,19 +95,34 @@ std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenera
             anyFound ? GermanDecimal(s.meanGenerations, 1) + mark : "–",
             anyFound ? GermanDecimal(s.medianGenerations, 1) + mark : "–",
             anyFound ? GermanWhole(s.percentile90Generations) + mark : "–",
-        };
-        for (std::size_t i = 0; i < std::size(cells); ++i)
-            table += Padded(cells[i], widths[i], i > 0);
-        if (row == 0 && summaries.size() > 1)
-            table += "   ← schlechteste";
-        table += "\n";
+        });
     }
-    table += "¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens " +
-             GermanWhole(maxGenerations) + " je Suche.\n";
     if (anyFew)
-        table += "² Weniger als die Hälfte gefunden: diese Zahlen gelten nur für die wenigen "
-                 "gefundenen Suchen.\n";
+        table.notes.push_back("² Weniger als die Hälfte gefunden: diese Zahlen gelten nur für "
+                              "die wenigen gefundenen Suchen.");
     return table;
+}
+
+std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations) {
+    const SummaryTable table = TableOf(summaries, maxGenerations);
+    // Wide enough for the largest figures: 1.000.000 searches, a cap of 1.000.000.
+    const std::size_t widths[] = {19, 16, 11, 11, 11, 11, 11};
+    const auto line = [&](const std::vector<std::string>& cells) {
+        std::string text;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text += Padded(cells[i], widths[i], i > 0);
+        return text;
+    };
+    std::string text = line(table.headings) + "\n";
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        text += line(table.rows[row]);
+        if (row == 0 && !table.worstMark.empty())
+            text += "   " + table.worstMark;
+        text += "\n";
+    }
+    for (const std::string& note : table.notes)
+        text += note + "\n";
+    return text;
 }
 
 } // namespace farbsuche::experiment

@@ -43,7 +43,19 @@ FoundGenerations FoundGenerationsOf(ScoreMeasure measure, std::span<const Search
 std::vector<MeasureSummary> Summarise(std::span<const ScoreMeasure> measures,
                                       std::span<const SearchOutcome> outcomes);
 
-// The table for a person to read, German, with a mark at the worst measure.
+// The table for a person to read, in German, as cells: the headings, a row per
+// measure worst first, the mark for the worst when there are several, and the
+// notes that explain the marks ¹ and ².
+struct SummaryTable {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::string worstMark; // for the first row; empty for a single measure
+    std::vector<std::string> notes;
+};
+
+SummaryTable TableOf(std::span<const MeasureSummary> summaries, int maxGenerations);
+
+// The same table as text in columns, as farbsuche-statistik prints it.
 std::string FormatTable(std::span<const MeasureSummary> summaries, int maxGenerations);
 
 } // namespace farbsuche::experiment

@@ -45,6 +45,10 @@ struct ControlLayout {
 };
 
 inline constexpr char WindowTitle[] = "Suche die schlechteste STRATEGIE !";
+
+// The one caption in English in a German window, which a screen reader should
+// read with English rules.
+inline constexpr std::string_view EnglishCaption = "Quit";
 inline constexpr TwipsRect ClientArea{0, 0, 8292, 5964};
 inline constexpr char WindowFontFamily[] = "Liberation Sans Narrow";
 inline constexpr double WindowPointSize = 13.8;

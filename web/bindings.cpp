@@ -62,6 +62,8 @@ val Control(const ControlLayout& layout) {
                 std::string(layout.accessibleName ? layout.accessibleName : layout.caption));
     if (const auto measure = MeasureOfOption(layout.name))
         control.set("measure", *measure);
+    if (layout.caption == EnglishCaption)
+        control.set("lang", std::string("en"));
     return control;
 }
 
@@ -205,13 +207,32 @@ val SearchesCsv(const Comparison& comparison, bool forSpreadsheets) {
     return Bytes(comparison.SearchesCsv(CsvFormFor(forSpreadsheets)));
 }
 
+val Strings(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+val TableCells(const experiment::SummaryTable& table) {
+    val cells = val::object();
+    cells.set("headings", Strings(table.headings));
+    val rows = val::array();
+    for (const auto& row : table.rows)
+        rows.call<void>("push", Strings(row));
+    cells.set("rows", rows);
+    cells.set("worstMark", table.worstMark);
+    cells.set("notes", Strings(table.notes));
+    return cells;
+}
+
 // A finished comparison as the page shows it and saves its smaller files; each
 // search as CSV is long and made only when asked for.
 val Result(const Comparison& comparison) {
     val result = val::object();
     result.set("startValue", comparison.StartValueText());
     result.set("settingsLine", comparison.SettingsLine());
-    result.set("table", comparison.Table());
+    result.set("tableCells", TableCells(comparison.TableCells()));
     result.set("plot", comparison.PlotSvg());
     result.set("summaryCsv", Bytes(comparison.SummaryCsv(experiment::CsvForm::German)));
     result.set("summaryCsvForPrograms", Bytes(comparison.SummaryCsv(experiment::CsvForm::Machine)));

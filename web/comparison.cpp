@@ -33,6 +33,11 @@ std::string Comparison::SummaryCsv(experiment::CsvForm form) const {
     return report_ ? experiment::FormatSummaryCsv(*report_, experiment_, form) : std::string();
 }
 
+experiment::SummaryTable Comparison::TableCells() const {
+    return report_ ? experiment::TableOf(report_->summaries, experiment_.maxGenerations)
+                   : experiment::SummaryTable{};
+}
+
 std::string Comparison::FinishedText() const {
     return report_ ? ComparisonFinishedText(experiment_.seed, report_->worst) : std::string();
 }

@@ -29,7 +29,8 @@ public:
     std::string SettingsLine() const { return experiment::SettingsLine(experiment_); }
     // The figures, empty until every search is done: the table farbsuche-statistik
     // prints, and the files it writes with --csv and --svg for the same settings.
-    std::string Table() const { return report_ ? report_->table : std::string(); }
+    // The table as cells, for a page that lays it out by the screen's width.
+    experiment::SummaryTable TableCells() const;
     std::string PlotSvg() const { return report_ ? report_->plot : std::string(); }
     std::string SearchesCsv(experiment::CsvForm form) const;
     std::string SummaryCsv(experiment::CsvForm form) const;

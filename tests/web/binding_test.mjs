@@ -51,6 +51,7 @@ test('every object the core returns has the properties its description names', (
     Pace: core.paces()[0],
     Texts: core.texts(),
     ComparisonResult: comparison.result(),
+    SummaryTable: comparison.result().tableCells,
   };
   assert.deepEqual(Object.keys(returned).sort(), Object.keys(types).sort());
   for (const [name, value] of Object.entries(returned))
@@ -159,11 +160,12 @@ test('a comparison advances a slice at a time and reports only when done', () =>
   const comparison = new core.Comparison(10, 50, '7');
   assert.equal(comparison.total(), 30);
   assert.equal(comparison.advance(12), 12);
-  assert.equal(comparison.result().table, '');
+  assert.deepEqual(comparison.result().tableCells.rows, []);
   assert.equal(comparison.advance(1000), 30);
   const result = comparison.result();
   assert.equal(result.startValue, '7');
-  assert.match(result.table, /← schlechteste/);
+  assert.equal(result.tableCells.worstMark, '← schlechteste');
+  assert.equal(result.tableCells.rows.length, 3);
   assert.equal(text(comparison.searchesCsv(false)).trimEnd().split('\n').length, 1 + 30);
   assert.match(text(comparison.searchesCsv(true)), /^\uFEFFMaß;Lauf;Startwert;/);
   assert.match(text(result.summaryCsv), /^\uFEFFMaß;Suchen;/);

@@ -39,6 +39,28 @@ async function fillSettings(page, runs, maxGenerations, startValue) {
   return dialog;
 }
 
+// The text table farbsuche-statistik prints, as the page's rows of cells and
+// notes: columns stand two or more spaces apart, the worst mark goes with the
+// measure it marks.
+function cellsOf(table) {
+  const lines = table.trimEnd().split('\n');
+  const notes = lines.filter((line) => /^[¹²] /.test(line));
+  const rows = lines.filter((line) => !notes.includes(line)).map((line) => {
+    const cells = line.trim().split(/\s{2,}/);
+    return cells.length > 7 ? [`${cells[0]} ${cells[7]}`, ...cells.slice(1, 7)] : cells;
+  });
+  return { rows, notes };
+}
+
+async function shownCells(page) {
+  const table = page.locator('#comparison-table');
+  return {
+    rows: await table.locator('tr').evaluateAll(
+      (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent))),
+    notes: await table.locator('p').allTextContents(),
+  };
+}
+
 async function saved(page, buttonName) {
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: buttonName }).click();
@@ -55,7 +77,7 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
   // Enter in a field starts, as „Vergleichen“ does.
   await dialog.getByLabel('Startwert').press('Enter');
   await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 30_000 });
-  expect(await page.locator('#comparison-table').textContent()).toBe(expected.table);
+  expect(await shownCells(page)).toEqual(cellsOf(expected.table));
   await expect(page.locator('#comparison-count')).toHaveText('900 von 900 Suchen');
   await expect(page.locator('#comparison-table')).toBeFocused();
   expect(await decodedWidth(page.locator('#comparison-plot img'))).toBeGreaterThan(0);
@@ -69,6 +91,12 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
   expect(searches.text).toBe(expected.germanCsv);
   const summary = await saved(page, 'Zusammenfassung als CSV');
   expect(summary.text.split('\r\n')[0]).toMatch(/^\uFEFFMaß;Suchen;Gefunden;/);
+  // On a phone each measure's figures stand one under the other, all in view.
+  await page.setViewportSize({ width: 390, height: 844 });
+  const table = page.locator('#comparison-table');
+  expect(await table.evaluate((area) => area.scrollWidth <= area.clientWidth)).toBe(true);
+  await expect(table.locator('td').first()).toBeVisible();
+  await page.setViewportSize({ width: 1280, height: 800 });
   expect(summary.text.trimEnd().split('\n')).toHaveLength(4);
   await dialog.getByLabel('CSV für').selectOption('Programme');
   expect((await saved(page, 'Jede Suche als CSV')).text).toBe(expected.csv);

@@ -86,6 +86,18 @@ test('the found face, and again after the browser is resized', async ({ page, op
   await expectPlaces(page, shown);
 });
 
+test('every value box shows its whole border, the caption above it included', async ({ page, open }) => {
+  await page.setViewportSize({ width: 1920, height: 1080 });
+  await open('?startwert=4711');
+  for (const name of ['Label3', 'Label4', 'Label7']) {
+    const onTop = await control(page, name).evaluate((box) => {
+      const r = box.getBoundingClientRect();
+      return document.elementFromPoint(r.left + r.width / 2, r.top + 0.5) === box;
+    });
+    expect(onTop, name).toBe(true);
+  }
+});
+
 // Classic scrollbars (Windows, many projectors) would show a scrollbar for a
 // single pixel too much; the page must fit its window exactly, scores shown.
 for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024]]) {

@@ -77,6 +77,8 @@ test('the found face, Neustart and Quit', async ({ page, open }) => {
   for (const name of foundFace) await expect(control(page, name)).toBeVisible();
   for (const name of searchingFace) await expect(control(page, name)).toBeHidden();
   await expect(control(page, 'Label5')).toHaveText('Die Farbe ist genügend genau gefunden');
+  // The one English caption is read with English rules.
+  await expect(control(page, 'Command2')).toHaveAttribute('lang', 'en');
   await expect(control(page, 'Command1')).toBeFocused();
   // The button that takes the focus says why, whatever the live region says.
   await expect(control(page, 'Command1')).toHaveAccessibleDescription(

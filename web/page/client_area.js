@@ -39,6 +39,7 @@ function createControl(control) {
       element.className = 'label';
       element.textContent = control.caption;
   }
+  if (control.lang) element.lang = control.lang;
   element.id = idOf(control.name);
   element.dataset.name = control.name;
   element.classList.add(control.windowGround ? 'ground-window' : 'ground-face');
@@ -66,7 +67,10 @@ export function buildClientArea(area, layout) {
   const controls = {};
   const elements = layout.controls.map((control, index) => {
     const element = createControl(control);
-    element.style.zIndex = String(index);
+    // Later controls lie on top, as designed, except that the value boxes lie
+    // above the captions: "Mittelfarbe RGB" reaches 12 twips into the box below.
+    const above = control.kind === 'value' ? layout.controls.length : 0;
+    element.style.zIndex = String(index + above);
     controls[control.name] = element;
     return element;
   });

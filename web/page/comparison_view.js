@@ -10,6 +10,35 @@ import { byId } from './elements.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
 
+// The core's table as a table of the page: each cell knows its heading, so a
+// narrow screen can show a measure's figures one under the other.
+function showTable(area, cells) {
+  const table = document.createElement('table');
+  const head = table.createTHead().insertRow();
+  for (const heading of cells.headings) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = heading;
+    head.append(th);
+  }
+  const body = table.createTBody();
+  cells.rows.forEach((row, index) => {
+    const tr = body.insertRow();
+    row.forEach((cell, column) => {
+      const td = column === 0 ? document.createElement('th') : document.createElement('td');
+      if (column === 0) td.scope = 'row';
+      td.dataset.heading = cells.headings[column];
+      td.textContent = cell;
+      if (column === 0 && index === 0 && cells.worstMark)
+        td.append(' ', Object.assign(document.createElement('strong'), { textContent: cells.worstMark }));
+      tr.append(td);
+    });
+  });
+  const notes = cells.notes.map((note) => Object.assign(document.createElement('p'),
+    { textContent: note }));
+  area.replaceChildren(table, ...notes);
+}
+
 // Runs a comparison in a worker; end() ends the worker at once, whether it is
 // still running or done. Every message names its type.
 function runInWorker(settings, onProgress, onResult, onFailure) {
@@ -209,7 +238,7 @@ export class ComparisonView {
     this.running = false;
     this.result = result;
     this.e.settingsLine.textContent = `${result.finished} ${result.settingsLine}`;
-    this.e.table.textContent = result.table;
+    showTable(this.e.table, result.tableCells);
     this.e.table.hidden = false;
     showSvg(this.e.plot, result.plot);
     // Last: it focuses the table, which must be shown by then.

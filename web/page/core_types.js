@@ -75,12 +75,22 @@
  */
 
 /**
+ * The comparison's table: headings, a row per measure worst first, the mark
+ * for the worst (empty for one measure) and the notes on the marks ¹ and ².
+ * @typedef {object} SummaryTable
+ * @property {string[]} headings
+ * @property {string[][]} rows
+ * @property {string} worstMark
+ * @property {string[]} notes
+ */
+
+/**
  * A finished comparison.
  * @typedef {object} ComparisonResult
  * @property {string} startValue
  * @property {string} settingsLine
- * @property {string} table
  * @property {string} plot an SVG document
+ * @property {SummaryTable} tableCells the table farbsuche-statistik prints, as cells
  * @property {Uint8Array} summaryCsv for spreadsheets under German settings
  * @property {Uint8Array} summaryCsvForPrograms
  * @property {string} finished
