@@ -75,12 +75,12 @@ SummaryTable TableOf(std::span<const MeasureSummary> summaries, int maxGeneratio
     // The share found leads; the generation figures, marked ¹, count found
     // searches only, as the note below the table says. Where fewer than half were
     // found, they describe the few lucky searches, so ² marks them too.
-    SummaryTable table{{"Maß", "Anteil gefunden", "Suchen", "gefunden", "Mittel¹", "Median¹",
-                        "90 %¹"},
-                       {},
-                       summaries.size() > 1 ? "← schlechteste" : "",
-                       {"¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens " +
-                        GermanWhole(maxGenerations) + " je Suche."}};
+    SummaryTable table{
+        {"Maß", "Anteil gefunden", "Suchen", "gefunden", "Mittel¹", "Median¹", "90 %¹"},
+        {},
+        summaries.size() > 1 ? "← schlechteste" : "",
+        {"¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens " +
+         GermanWhole(maxGenerations) + " je Suche."}};
     bool anyFew = false;
     for (const MeasureSummary& s : summaries) {
         const bool anyFound = s.found > 0;
