@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Farbsuche contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the page one HTML file that works from file://: the style, the core
-with its WebAssembly and the page's modules inline, the icon as a data address,
-and a Content-Security-Policy that allows exactly these inline parts."""
+with its WebAssembly and the page's modules inline, the icon and the font as
+data addresses, and a Content-Security-Policy that allows exactly these inline
+parts."""
 
 import argparse
 import base64
@@ -48,19 +49,21 @@ def replace_once(page, old, new):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--page", "--core", "--icon", "--output"):
+    for option in ("--page", "--core", "--icon", "--font", "--output"):
         parser.add_argument(option, required=True)
     arguments = parser.parse_args()
     page_folder = Path(arguments.page)
 
-    style = (page_folder / "farbsuche.css").read_text(encoding="utf-8")
+    font = base64.b64encode(Path(arguments.font).read_bytes()).decode("ascii")
+    style = replace_once((page_folder / "farbsuche.css").read_text(encoding="utf-8"),
+                         'url("farbsuche-narrow.woff2")', f'url("data:font/woff2;base64,{font}")')
     core = Path(arguments.core).read_text(encoding="utf-8")
     modules = bundled(page_folder)
     icon = base64.b64encode(Path(arguments.icon).read_bytes()).decode("ascii")
     # The core first asks for its inline WebAssembly as a data address.
     policy = ("default-src 'none'; "
               f"script-src {source_hash(core)} {source_hash(modules)} 'wasm-unsafe-eval'; "
-              f"style-src {source_hash(style)}; img-src data:; connect-src data:; "
+              f"style-src {source_hash(style)}; img-src data:; connect-src data:; font-src data:; "
               "base-uri 'none'; form-action 'none'")
 
     page = (page_folder / "index.html").read_text(encoding="utf-8")

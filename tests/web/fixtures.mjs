@@ -24,6 +24,7 @@ const types = {
   '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml',
   '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
 };
 
 // Serves split/ on a free port of 127.0.0.1, as scripts/serve does.
