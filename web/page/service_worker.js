@@ -8,7 +8,9 @@ const cacheName = 'farbsuche-@PAGE_FILES_HASH@';
 const pageFiles = @PAGE_FILES@;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)));
+  // Past the browser's own cache, which keeps the files for a year.
+  const fresh = pageFiles.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(fresh)));
   self.skipWaiting();
 });
 
