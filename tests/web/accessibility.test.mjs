@@ -1,16 +1,37 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// axe-core finds nothing on either face, with the scores shown, in Verlauf, in
-// Maße vergleichen, in the Anleitung and at the lesson's end, for dark, light
-// and mid-grey targets.
+// Two accessibility engines, axe-core and HTML_CodeSniffer at WCAG 2 AA, find
+// nothing on either face, with the scores shown, in Verlauf, in Maße
+// vergleichen, in the Anleitung and at the lesson's end, for dark, light and
+// mid-grey targets.
 import AxeBuilder from '@axe-core/playwright';
+import { createRequire } from 'node:module';
 import { control, expect, press, test } from './fixtures.mjs';
+
+const codeSniffer = createRequire(import.meta.url).resolve('html_codesniffer/build/HTMLCS.js');
+
+// HTML_CodeSniffer runs inside the page, which the page's own policy would
+// refuse as a foreign script.
+test.use({ bypassCSP: true });
+
+// The errors of HTML_CodeSniffer's WCAG 2 AA standard; its warnings and notices
+// ask a person to look, as the screenshots do.
+async function codeSnifferErrors(page) {
+  if (!await page.evaluate(() => 'HTMLCS' in window))
+    await page.addScriptTag({ path: codeSniffer });
+  return page.evaluate(() => new Promise((resolve) => {
+    HTMLCS.process('WCAG2AA', document, () => resolve(HTMLCS.getMessages()
+      .filter((message) => message.type === HTMLCS.ERROR)
+      .map((message) => `${message.code}: ${message.element.outerHTML.slice(0, 120)}`)));
+  }));
+}
 
 async function expectNoViolations(page, where) {
   const { violations } = await new AxeBuilder({ page }).analyze();
   const found = violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-  expect(found, where).toEqual([]);
+  expect(found, `axe-core, ${where}`).toEqual([]);
+  expect(await codeSnifferErrors(page), `HTML_CodeSniffer, ${where}`).toEqual([]);
 }
 
 const targets = [

@@ -79,6 +79,7 @@ function wireStartValueDialog(core, lesson, view, begin) {
     link.textContent = address;
   };
   input.oninput = showLink;
+  showLink(); // a link is never empty, even in the closed dialog
   byId('open-start-value').onclick = () => {
     input.value = view.frame.startValue;
     problem.hidden = true;
