@@ -103,6 +103,13 @@ export async function decodedWidth(locator) {
   });
 }
 
+// Opens the tools where a narrow window folds them behind one button.
+export async function openTools(page) {
+  const toggle = page.getByRole('button', { name: 'Werkzeuge' });
+  if (await toggle.isVisible() && await toggle.getAttribute('aria-expanded') === 'false')
+    await toggle.click();
+}
+
 export async function press(page) {
   await control(page, 'Command3').click();
 }

@@ -5,7 +5,7 @@
 // place in twips, 15 to a pixel, times the factor at which the area fits the
 // browser. The places are written out here from the design, not read from the
 // page's layout table.
-import { control, expect, press, test } from './fixtures.mjs';
+import { control, expect, openTools, press, test } from './fixtures.mjs';
 
 const clientArea = { width: 8292, height: 5964 };
 const designed = {
@@ -98,12 +98,65 @@ test('every value box shows its whole border, the caption above it included', as
   }
 });
 
+// The lesson as a screen of width × height device pixels shows it at a browser
+// zoom: the CSS pixels shrink by the zoom, the device pixels stay. Returns the
+// client area's and a caption's size in device pixels.
+async function lessonAtZoom(browser, site, [width, height], zoom) {
+  const context = await browser.newContext({
+    viewport: { width: Math.round(width / zoom), height: Math.round(height / zoom) },
+    deviceScaleFactor: zoom,
+    locale: 'de-DE',
+  });
+  const page = await context.newPage();
+  await page.goto(`${site.url}?startwert=4711`);
+  await page.locator('html[data-ready="true"]').waitFor();
+  const box = await page.locator('#form1').boundingBox();
+  const text = await control(page, 'Label2').evaluate((label) => parseFloat(getComputedStyle(label).fontSize));
+  await context.close();
+  return { width: box.width * zoom, height: box.height * zoom, text: text * zoom };
+}
+
+for (const screen of [[1280, 800], [1920, 1080], [1366, 768]]) {
+  test(`zoomed to 200 % on ${screen.join(' x ')}, the lesson and its text grow`,
+    async ({ browser, site }) => {
+      const normal = await lessonAtZoom(browser, site, screen, 1);
+      const zoomed = await lessonAtZoom(browser, site, screen, 2);
+      expect(zoomed.height).toBeGreaterThanOrEqual(normal.height);
+      expect(zoomed.text).toBeGreaterThanOrEqual(normal.text);
+    });
+}
+
+test('at 320 CSS pixels the tools fold into one button and all stays reachable', async ({ page, open }) => {
+  await page.setViewportSize({ width: 320, height: 256 }); // 1280 x 1024 at 400 %
+  await open('?startwert=4711');
+  const overflow = await page.evaluate(() => {
+    const root = document.documentElement;
+    return [root.scrollWidth - root.clientWidth, root.scrollHeight - root.clientHeight];
+  });
+  expect(overflow).toEqual([0, 0]);
+  // The client area keeps its designed proportions, 8292 x 5964 twips.
+  const area = await page.locator('#form1').boundingBox();
+  expect(area.width / area.height).toBeCloseTo(8292 / 5964, 2);
+  await expect(page.getByRole('button', { name: 'Verlauf' })).toBeHidden();
+  const tools = page.getByRole('button', { name: 'Werkzeuge' });
+  await expect(tools).toHaveAttribute('aria-expanded', 'false');
+  await tools.click();
+  await expect(tools).toHaveAttribute('aria-expanded', 'true');
+  const history = page.getByRole('button', { name: 'Verlauf' });
+  await history.scrollIntoViewIfNeeded();
+  await expect(history).toBeInViewport();
+  await history.click();
+  await expect(page.getByRole('dialog', { name: 'Verlauf' })).toBeVisible();
+  await expect(tools).toHaveAttribute('aria-expanded', 'false');
+});
+
 // Classic scrollbars (Windows, many projectors) would show a scrollbar for a
 // single pixel too much; the page must fit its window exactly, scores shown.
 for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024]]) {
   test(`nothing scrolls at ${width} x ${height}`, async ({ page, open }) => {
     await page.setViewportSize({ width, height });
     await open('?startwert=4711');
+    await openTools(page);
     await page.getByLabel('Bewertungen zeigen').check();
     await press(page);
     const overflow = await page.evaluate(() => {

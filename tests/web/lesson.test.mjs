@@ -342,6 +342,8 @@ test('the Anleitung comes from the core\'s text and names the page\'s helpers', 
   await expect(title).not.toBeInViewport();
   await page.keyboard.press('Home');
   await expect(title).toBeInViewport();
+  // At this width the tools have folded: the focus goes to the button that
+  // unfolds them.
   await guide.getByRole('button', { name: 'Schließen' }).click();
-  await expect(page.getByRole('button', { name: 'Anleitung' })).toBeFocused();
+  await expect(page.getByRole('button', { name: 'Werkzeuge' })).toBeFocused();
 });

@@ -145,7 +145,7 @@ function createStepper(core, lesson, view, area) {
 
 // "Quit" ends the lesson: a page cannot close its tab, so it offers to begin again.
 function wireQuit(controls, area, stepper, beginAgain) {
-  const around = [document.querySelector('.tools'), byId('status-line'), area];
+  const around = [document.querySelector('.tools'), byId('tools-toggle'), byId('status-line'), area];
   controls.Command2.onclick = () => {
     stepper.setRunning(false);
     for (const part of around) part.hidden = true;
@@ -202,6 +202,27 @@ function wireFullScreen() {
   };
   document.addEventListener('fullscreenchange', () => {
     button.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
+  });
+}
+
+// On a narrow window, or one zoomed in, the tools fold behind one button in a
+// corner, so that the lesson keeps the whole height; a tool that opens
+// something, or Esc, folds them again.
+function wireFoldedTools() {
+  const toggle = byId('tools-toggle');
+  const tools = byId('tools');
+  const show = (open) => {
+    tools.classList.toggle('open', open);
+    toggle.setAttribute('aria-expanded', String(open));
+  };
+  toggle.onclick = () => show(!tools.classList.contains('open'));
+  tools.addEventListener('click', (event) => {
+    if (event.target.closest('button')) show(false);
+  });
+  tools.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !tools.classList.contains('open')) return;
+    show(false);
+    toggle.focus();
   });
 }
 
@@ -264,6 +285,7 @@ function startLesson(core) {
     view.show();
   });
   wireTools(core, lesson, view, stepper, begin);
+  wireFoldedTools();
   guardFoundFace(core, view, controls);
   wireFullScreen();
   if (!view.frame.found) controls.Command3.focus();
@@ -278,6 +300,7 @@ async function start() {
   } catch {
     // The tools need the core too; the notice says what to do.
     document.querySelector('.tools').hidden = true;
+    byId('tools-toggle').hidden = true;
     tellNotice('Farbsuche konnte nicht geladen werden. Bitte die Seite neu laden; hilft das '
       + 'nicht, kann dieser Browser sie nicht ausführen.');
     document.documentElement.dataset.ready = 'failed';
