@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The web page's figures, measured in Debian's chromium on this machine:
-//   - Maße vergleichen with RUNS searches per measure in the page's worker,
-//     against farbsuche-statistik held to one core, in the same run;
+//   - Maße vergleichen with RUNS searches per measure in the page's workers,
+//     one per core, against farbsuche-statistik on every core, in the same run;
 //   - the transfer size of the served page and of the single file, gzipped;
 //   - the time from navigation to the first painted grid (median of 15 loads);
 //   - the time from "Abbrechen" to the page saying so, a million searches per
@@ -29,7 +29,7 @@ const runs = Number(process.argv[2] ?? 100_000);
 const firstVisit = ['index.html', 'farbsuche.css', 'farbsuche-core.js', 'farbsuche-core.wasm',
   'main.js', 'client_area.js', 'comparison_view.js', 'dialogs.js', 'lesson_view.js',
   'start_value.js', 'stepping.js', 'manifest.webmanifest', 'farbsuche.svg',
-  'service_worker.js'];
+  'farbsuche-narrow.woff2', 'service_worker.js'];
 
 function gzipped(file) {
   return gzipSync(readFileSync(file), { level: 9 }).length;
@@ -42,7 +42,8 @@ function serve() {
       const body = readFileSync(path.join(split, path.normalize(name)));
       const type = name.endsWith('.wasm') ? 'application/wasm'
         : name.endsWith('.js') ? 'text/javascript' : name.endsWith('.css') ? 'text/css'
-          : name.endsWith('.svg') ? 'image/svg+xml' : 'text/html';
+          : name.endsWith('.svg') ? 'image/svg+xml'
+            : name.endsWith('.woff2') ? 'font/woff2' : 'text/html';
       response.writeHead(200, { 'Content-Type': type }).end(body);
     } catch {
       response.writeHead(404).end();
@@ -97,7 +98,9 @@ const webSeconds = await page.evaluate(() => new Promise((resolve) => {
   }).observe(table, { attributes: true });
   document.getElementById('comparison-start').click();
 }));
-const webTable = await page.locator('#comparison-table').textContent();
+// The shown table's cells, row by row, as text with two spaces between cells.
+const webRows = await page.locator('#comparison-table tr').evaluateAll(
+  (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent).join('  ')));
 
 await page.getByLabel('Suchen je Maß').fill('1000000');
 await page.getByRole('button', { name: 'Vergleichen', exact: true }).click();
@@ -114,14 +117,24 @@ await browser.close();
 server.close();
 
 const nativeStarted = performance.now();
-const printed = execFileSync('taskset', ['-c', '0', statistik, '--runs', String(runs), '--seed', '7'],
+const printed = execFileSync(statistik, ['--runs', String(runs), '--seed', '7'],
   { encoding: 'utf8' });
 const nativeSeconds = (performance.now() - nativeStarted) / 1000;
+// The printed table's rows the same way: columns stand two or more spaces apart,
+// the worst mark goes with the measure it marks.
+const printedRows = printed.split('\n\n')[1].trimEnd().split('\n')
+  .filter((line) => !/^[¹²] /.test(line))
+  .map((line) => {
+    const cells = line.trim().split(/\s{2,}/);
+    return (cells.length > 7 ? [`${cells[0]} ${cells[7]}`, ...cells.slice(1, 7)] : cells).join('  ');
+  });
 
 const served = firstVisit.reduce((sum, file) => sum + gzipped(path.join(split, file)), 0);
-console.log(`Maße vergleichen, ${runs} Suchen je Maß: Seite (Worker) ${webSeconds.toFixed(2)} s, ` +
-  `farbsuche-statistik auf einem Kern ${nativeSeconds.toFixed(2)} s, ` +
-  `Verhältnis ${(webSeconds / nativeSeconds).toFixed(2)}; Tabellen gleich: ${printed.endsWith(webTable)}`);
+const cores = (await import('node:os')).cpus().length;
+console.log(`Maße vergleichen, ${runs} Suchen je Maß auf ${cores} Kernen: Seite ` +
+  `${webSeconds.toFixed(2)} s, farbsuche-statistik ${nativeSeconds.toFixed(2)} s, ` +
+  `Verhältnis ${(webSeconds / nativeSeconds).toFixed(2)}; Tabellen gleich: ` +
+  `${JSON.stringify(webRows) === JSON.stringify(printedRows)}`);
 console.log(`Übertragung gzip: Seite ${(served / 1024).toFixed(1)} KiB (${firstVisit.length} Dateien), ` +
   `eine Datei ${(gzipped(single) / 1024).toFixed(1)} KiB`);
 console.log(`Abbrechen bis „Abgebrochen.“: ${cancelMilliseconds.toFixed(1)} ms`);

@@ -56,6 +56,15 @@ SearchOutcome RunSearchAt(const Experiment& experiment, long index) {
                      experiment.maxGenerations);
 }
 
+SearchOutcome OutcomeAt(const Experiment& experiment, long index, int generations, bool found) {
+    const ScoreMeasure measure = experiment.measures[index / experiment.runs];
+    const int run = static_cast<int>(index % experiment.runs);
+    const std::uint64_t seed = RunSeed(experiment.seed, measure, run);
+    ColourSearch search;
+    search.StartSearch(seed);
+    return {measure, run, seed, search.Target(), generations, found};
+}
+
 std::vector<SearchOutcome> RunExperiment(const Experiment& experiment, int threads,
                                          std::atomic<long>& done, const std::atomic<bool>* stop) {
     const long total = SearchCount(experiment);

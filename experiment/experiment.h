@@ -58,6 +58,11 @@ long SearchCount(const Experiment& experiment);
 // measure, runs in order. Runners that go a step at a time call it in a loop.
 SearchOutcome RunSearchAt(const Experiment& experiment, long index);
 
+// The outcome of search number index as a runner elsewhere reported it, by its
+// generation count and whether it was found: its measure, run, seed and target
+// follow from the experiment without running it again.
+SearchOutcome OutcomeAt(const Experiment& experiment, long index, int generations, bool found);
+
 // Runs every search of the experiment on threads workers; done counts finished
 // searches as they end. Outcomes come in the order of RunSearchAt. Setting stop
 // ends the run after the searches under way; the outcomes are then incomplete

@@ -203,6 +203,17 @@ val HistoryCsv(const Lesson& lesson, bool forSpreadsheets) {
         experiment::FormatHistoryCsv(lesson.History().Colours(), CsvFormFor(forSpreadsheets)));
 }
 
+// A worker's share of the outcomes, as an Int32Array the worker can hand over.
+val PackedOutcomes(const Comparison& comparison) {
+    const std::vector<int> packed = comparison.Packed();
+    return val::global("Int32Array")
+        .new_(emscripten::typed_memory_view(packed.size(), packed.data()));
+}
+
+long TakeShare(Comparison& comparison, long first, const val& packed) {
+    return comparison.Take(first, emscripten::convertJSArrayToNumberVector<int>(packed));
+}
+
 val SearchesCsv(const Comparison& comparison, bool forSpreadsheets) {
     return Bytes(comparison.SearchesCsv(CsvFormFor(forSpreadsheets)));
 }
@@ -326,6 +337,10 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
 
     class_<Comparison>("Comparison")
         .constructor<int, int, std::string>()
+        .constructor<int, int, std::string, long, long>()
+        .function("startValue", &Comparison::StartValueText)
+        .function("packed", &PackedOutcomes)
+        .function("take", &TakeShare)
         .function("advance", &Comparison::Advance)
         .function("done", &Comparison::Done)
         .function("total", &Comparison::Total)

@@ -7,22 +7,55 @@
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
 
+#include <cstdlib>
+
 namespace farbsuche::web {
 
-Comparison::Comparison(int runs, int maxGenerations, const std::string& startValue) {
+Comparison::Comparison(int runs, int maxGenerations, const std::string& startValue)
+    : Comparison(runs, maxGenerations, startValue, 0,
+                 static_cast<long>(AllMeasures.size()) * runs) {}
+
+Comparison::Comparison(int runs, int maxGenerations, const std::string& startValue, long first,
+                       long count)
+    : first_(first), outcomes_(static_cast<std::size_t>(count)) {
     experiment_.runs = runs;
     experiment_.maxGenerations = maxGenerations;
     experiment_.seed =
         experiment::ReadStartValue(startValue).value_or(experiment::ReadableStartValueFromClock());
-    outcomes_.reserve(static_cast<std::size_t>(Total()));
 }
 
 long Comparison::Advance(long count) {
-    for (long i = 0; i < count && Done() < Total(); ++i)
-        outcomes_.push_back(experiment::RunSearchAt(experiment_, Done()));
-    if (Done() == Total() && !report_)
+    for (long i = 0; i < count && done_ < Total(); ++i, ++done_)
+        outcomes_[static_cast<std::size_t>(done_)] =
+            experiment::RunSearchAt(experiment_, first_ + done_);
+    ReportWhenDone();
+    return done_;
+}
+
+std::vector<int> Comparison::Packed() const {
+    std::vector<int> packed;
+    packed.reserve(outcomes_.size());
+    for (const experiment::SearchOutcome& o : outcomes_)
+        packed.push_back(o.found ? o.generations : -o.generations);
+    return packed;
+}
+
+long Comparison::Take(long first, const std::vector<int>& packed) {
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const long index = first + static_cast<long>(i);
+        outcomes_[static_cast<std::size_t>(index - first_)] =
+            experiment::OutcomeAt(experiment_, index, std::abs(packed[i]), packed[i] > 0);
+    }
+    done_ += static_cast<long>(packed.size());
+    ReportWhenDone();
+    return done_;
+}
+
+// The figures belong to the whole comparison, never to a share of it.
+void Comparison::ReportWhenDone() {
+    const bool whole = first_ == 0 && Total() == experiment::SearchCount(experiment_);
+    if (whole && done_ == Total() && !report_)
         report_ = experiment::BuildReport(experiment_, outcomes_);
-    return Done();
 }
 
 std::string Comparison::SearchesCsv(experiment::CsvForm form) const {

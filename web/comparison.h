@@ -12,18 +12,29 @@
 
 namespace farbsuche::web {
 
-// Maße vergleichen for a page, which has one thread: the caller advances the
-// searches a slice at a time between the page's other work, or in a worker.
+// Maße vergleichen for a page, whose script has one thread: the caller advances
+// the searches a slice at a time between the page's other work, or workers each
+// run a share of them and the page's comparison takes their outcomes.
 class Comparison {
 public:
     // A start value that is no start value takes one from the clock.
     // REQUIRES: 1 <= runs <= MaxRuns, 1 <= maxGenerations <= MaxGenerationCap.
     Comparison(int runs, int maxGenerations, const std::string& startValue);
+    // One worker's share: searches first to first + count - 1 of the comparison.
+    // REQUIRES: as above, and the share lies within the comparison.
+    Comparison(int runs, int maxGenerations, const std::string& startValue, long first, long count);
 
-    // Runs up to count further searches; returns how many are done in all.
+    // Runs up to count further searches of its share; returns how many are done.
     long Advance(long count);
-    long Done() const { return static_cast<long>(outcomes_.size()); }
-    long Total() const { return experiment::SearchCount(experiment_); }
+    long Done() const { return done_; }
+    long Total() const { return static_cast<long>(outcomes_.size()); }
+
+    // The share's outcomes, one number each: the generation count, negative
+    // where the search was not found; compact enough to hand to the page.
+    std::vector<int> Packed() const;
+    // Takes a share's packed outcomes, searches first on; returns how many are
+    // done. REQUIRES: the share lies within this comparison and came once.
+    long Take(long first, const std::vector<int>& packed);
 
     std::string StartValueText() const { return std::to_string(experiment_.seed); }
     std::string SettingsLine() const { return experiment::SettingsLine(experiment_); }
@@ -38,8 +49,12 @@ public:
     std::string FinishedText() const;
 
 private:
+    void ReportWhenDone();
+
     experiment::Experiment experiment_;
-    std::vector<experiment::SearchOutcome> outcomes_;
+    long first_ = 0;
+    std::vector<experiment::SearchOutcome> outcomes_; // the share's, in order
+    long done_ = 0;
     std::optional<experiment::ComparisonReport> report_;
 };
 

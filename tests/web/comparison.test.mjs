@@ -71,6 +71,18 @@ async function saved(page, buttonName) {
 
 test('the figures and files equal farbsuche-statistik\'s, byte for byte', async ({ page, open }) => {
   const expected = statistik(300, 200, '7');
+  // Four cores: four workers share the searches, and the result is the same.
+  await page.addInitScript(() => {
+    Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => 4 });
+    const PageWorker = window.Worker;
+    window.workersStarted = 0;
+    window.Worker = class extends PageWorker {
+      constructor(...settings) {
+        super(...settings);
+        window.workersStarted += 1;
+      }
+    };
+  });
   await open('?startwert=4711');
   await page.getByRole('button', { name: 'Maße vergleichen' }).click();
   const dialog = await fillSettings(page, 300, 200, '7');
@@ -79,6 +91,7 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
   await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 30_000 });
   expect(await shownCells(page)).toEqual(cellsOf(expected.table));
   await expect(page.locator('#comparison-count')).toHaveText('900 von 900 Suchen');
+  expect(await page.evaluate(() => window.workersStarted)).toBe(4);
   await expect(page.locator('#comparison-table')).toBeFocused();
   expect(await decodedWidth(page.locator('#comparison-plot img'))).toBeGreaterThan(0);
   await expect(page.locator('#announcer')).toHaveText(

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Maße vergleichen: many searches per measure, in a worker when the page may
-// start one, else on the page's thread a slice at a time, with progress,
-// "Abbrechen", the table, the plot and its files.
+// Maße vergleichen: many searches per measure, shared among workers, one per
+// core, when the page may start them, else on the page's thread a slice at a
+// time, with progress, "Abbrechen", the table, the plot and its files.
 
 import { download, openDialog, showSvg } from './dialogs.js';
 import { byId } from './elements.js';
@@ -39,38 +39,63 @@ function showTable(area, cells) {
   area.replaceChildren(table, ...notes);
 }
 
-// Runs a comparison in a worker; end() ends the worker at once, whether it is
-// still running or done. Every message names its type.
-function runInWorker(settings, onProgress, onResult, onFailure) {
-  const worker = new Worker('comparison_worker.js');
-  let answerCsv = null;
-  worker.onmessage = ({ data }) => {
-    switch (data.type) {
-      case 'progress':
-        onProgress(data.done, data.total);
-        break;
-      case 'result':
-        onProgress(data.done, data.total);
-        onResult(data.result);
-        break;
-      case 'searchesCsv':
-        answerCsv(data.csv);
-        break;
-      default:
-        onFailure();
-    }
-  };
-  worker.onerror = (event) => {
-    event.preventDefault();
+// Runs a comparison on every core: one worker per core, each a share of the
+// searches; the page's own comparison takes their outcomes and gives the result.
+// end() ends the workers at once, whether they are still running or done.
+function runInWorkers(core, settings, onProgress, onResult, onFailure) {
+  const whole = new core.Comparison(settings.runs, settings.maxGenerations,
+    settings.startValue);
+  const total = whole.total();
+  const count = Math.max(1, Math.min(navigator.hardwareConcurrency || 1, total));
+  const shareSize = Math.ceil(total / count);
+  const workers = [];
+  const done = [];
+  let failedOnce = false;
+  const end = () => workers.forEach((worker) => worker.terminate());
+  const failed = () => {
+    if (failedOnce) return;
+    failedOnce = true;
+    end();
     onFailure();
   };
-  worker.postMessage({ type: 'start', settings });
+  const progress = () => onProgress(done.reduce((sum, each) => sum + each, 0), total);
+  for (let first = 0; first < total; first += shareSize) {
+    const share = workers.length;
+    const worker = new Worker('comparison_worker.js');
+    done.push(0);
+    worker.onmessage = ({ data }) => {
+      switch (data.type) {
+        case 'progress':
+          done[share] = data.done;
+          progress();
+          break;
+        case 'share':
+          done[share] = data.packed.length;
+          progress();
+          if (whole.take(data.first, data.packed) === total) onResult(whole.result());
+          worker.terminate();
+          break;
+        default:
+          failed();
+      }
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      failed();
+    };
+    worker.postMessage({
+      settings: { ...settings, startValue: whole.startValue() },
+      first,
+      count: Math.min(shareSize, total - first),
+    });
+    workers.push(worker);
+  }
   return {
-    end: () => worker.terminate(),
-    searchesCsv: (forSpreadsheets) => new Promise((resolve) => {
-      answerCsv = resolve;
-      worker.postMessage({ type: 'searchesCsv', forSpreadsheets });
-    }),
+    end: () => {
+      end();
+      whole.delete();
+    },
+    searchesCsv: async (forSpreadsheets) => whole.searchesCsv(forSpreadsheets),
   };
 }
 
@@ -199,7 +224,7 @@ export class ComparisonView {
     this.run?.end();
     this.running = true;
     this.run = this.canStartWorkers
-      ? runInWorker(settings, onProgress, onResult, onFailure)
+      ? runInWorkers(this.core, settings, onProgress, onResult, onFailure)
       : runOnPage(this.core, settings, onProgress, onResult);
   }
 

@@ -1,46 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Maße vergleichen away from the page's thread, one comparison per worker. The
-// page ends a run by ending the worker, so the loop needs no way to stop; once
-// done, the worker keeps the searches until the page asks for them as CSV.
+// One share of Maße vergleichen away from the page's thread: the searches first
+// to first + count - 1, reported as they go and handed back packed when done.
+// The page ends a run by ending the worker, so the loop needs no way to stop.
 /* global FarbsucheCore */
 importScripts('farbsuche-core.js');
 
 const core = FarbsucheCore();
 const progressEvery = 50; // milliseconds
-let comparison = null;
 
-async function run({ runs, maxGenerations, startValue }) {
+async function run({ settings: { runs, maxGenerations, startValue }, first, count }) {
   const module = await core;
-  comparison = new module.Comparison(runs, maxGenerations, startValue);
+  const share = new module.Comparison(runs, maxGenerations, startValue, first, count);
   let reported = performance.now();
-  while (comparison.done() < comparison.total()) {
-    comparison.advance(64);
+  while (share.done() < share.total()) {
+    share.advance(64);
     if (performance.now() - reported >= progressEvery) {
-      self.postMessage({ type: 'progress', done: comparison.done(), total: comparison.total() });
+      self.postMessage({ type: 'progress', done: share.done() });
       reported = performance.now();
     }
   }
-  self.postMessage({
-    type: 'result',
-    done: comparison.done(),
-    total: comparison.total(),
-    result: comparison.result(),
-  });
+  const packed = share.packed();
+  self.postMessage({ type: 'share', first, packed }, [packed.buffer]);
 }
 
 // A failure the page cannot see as an error event: the core did not load.
-async function runOrSayFailed(settings) {
+self.onmessage = async ({ data }) => {
   try {
-    await run(settings);
+    await run(data);
   } catch {
     self.postMessage({ type: 'failed' });
   }
-}
-
-self.onmessage = ({ data }) => {
-  if (data.type === 'start') runOrSayFailed(data.settings);
-  else if (data.type === 'searchesCsv')
-    self.postMessage({ type: 'searchesCsv', csv: comparison.searchesCsv(data.forSpreadsheets) });
 };
