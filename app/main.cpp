@@ -47,13 +47,6 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<farbsuche::DisplayGuard>();
     QApplication app(argc, argv);
     guard.reset();
-    // Qt has taken its own options out of argv; what is left must be ours.
-    const std::vector<std::string_view> leftOver(argv + 1, argv + argc);
-    const auto stray = farbsuche::ParseProgramOptions(leftOver, farbsuche::QtOptions::Taken).error;
-    if (stray) {
-        std::fprintf(stderr, "farbsuche: %s\n", stray->c_str());
-        return 2;
-    }
     farbsuche::SetUpApplication(app);
     farbsuche::MainWindow window;
     if (parsed.options.seed)

@@ -6,9 +6,37 @@
 #include "experiment/command_line.h"
 #include "experiment/start_value.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace farbsuche {
 
 namespace {
+
+// Qt's own options that take the next argument as their value: QApplication's,
+// QGuiApplication's and those of its X11 platform.
+constexpr std::string_view QtOptionsWithValues[] = {
+    "-display",
+    "-geometry",
+    "-name",
+    "-platform",
+    "-platformpluginpath",
+    "-platformtheme",
+    "-plugin",
+    "-qwindowgeometry",
+    "-qwindowicon",
+    "-qwindowtitle",
+    "-session",
+    "-style",
+    "-stylesheet",
+    "-title",
+    "-visual",
+};
+
+bool TakesAValue(std::string_view argument) {
+    return std::find(std::begin(QtOptionsWithValues), std::end(QtOptionsWithValues), argument) !=
+           std::end(QtOptionsWithValues);
+}
 
 std::optional<std::string> ReadSeed(std::string_view text, ProgramOptions& options) {
     options.seed = experiment::ReadStartValue(text);
@@ -19,8 +47,7 @@ std::optional<std::string> ReadSeed(std::string_view text, ProgramOptions& optio
 
 } // namespace
 
-ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> arguments,
-                                         QtOptions qt) {
+ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> arguments) {
     ParsedProgramOptions parsed;
     for (std::size_t i = 0; i < arguments.size() && !parsed.error; ++i) {
         const std::string_view argument = arguments[i];
@@ -37,16 +64,17 @@ ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> argum
                 parsed.error = "--seed: der Wert fehlt (siehe --help)";
             else
                 parsed.error = ReadSeed(arguments[++i], parsed.options);
-        } else if (argument.starts_with("--") ||
-                   (qt == QtOptions::Taken && argument.starts_with("-"))) {
+        } else if (argument.starts_with("--")) {
             parsed.error = "unbekannte Option " +
                            experiment::Quoted(argument.substr(0, argument.find('='))) +
                            " (siehe --help)";
-        } else if (qt == QtOptions::Taken) {
+        } else if (TakesAValue(argument)) {
+            ++i; // Qt's option and its value, such as -style fusion
+        } else if (!argument.starts_with("-")) {
             parsed.error =
                 "unerwartetes Argument " + experiment::Quoted(argument) + " (siehe --help)";
         }
-        // Before that, anything else may be Qt's (-platform xcb, -reverse …).
+        // Any other option is Qt's (-reverse, -sync …) and goes on to it.
     }
     return parsed;
 }

@@ -23,15 +23,11 @@ struct ParsedProgramOptions {
     std::optional<std::string> error; // one German line, without the program's name
 };
 
-// Whose options may still be among the arguments.
-enum class QtOptions { NotYetTaken, Taken };
-
 // Reads the arguments after the program name: --seed N (or --seed=N), --help,
-// --version. Before Qt has taken its own options (-platform …) they are left
-// alone; afterwards anything else is a mistake, such as a start value without
+// --version. Qt's own options (-platform xcb, -reverse …) and their values are
+// left to Qt; any other word is a mistake, such as a start value without
 // --seed, and said so.
-ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> arguments,
-                                         QtOptions qt = QtOptions::NotYetTaken);
+ParsedProgramOptions ParseProgramOptions(std::span<const std::string_view> arguments);
 
 // The text of --help.
 std::string ProgramUsage();

@@ -52,6 +52,7 @@ TEST(FarbsucheProgram, ABadArgumentGetsOneGermanLineAndStatus2WithoutADisplay) {
          "farbsuche: --seed: „9999999999999999999999999999999999999999…“"},
         {{"--seed"}, "farbsuche: --seed: der Wert fehlt (siehe --help)\n"},
         {{"--sed", "5"}, "farbsuche: unbekannte Option „--sed“ (siehe --help)\n"},
+        {{"--seed", "4711", "hallo"}, "farbsuche: unerwartetes Argument „hallo“ (siehe --help)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -64,35 +65,23 @@ TEST(FarbsucheProgram, ABadArgumentGetsOneGermanLineAndStatus2WithoutADisplay) {
     }
 }
 
-TEST(ParseProgramOptions, WhatQtLeavesMustBeOurs) {
+TEST(ParseProgramOptions, AStrayWordIsNamedAndQtsOptionsKeepTheirValues) {
     struct Case {
         std::vector<std::string_view> arguments;
         const char* error; // none: accepted
     };
     const Case cases[] = {
-        {{"--seed", "4711"}, nullptr},
+        {{"-style", "fusion", "--seed", "4711"}, nullptr},
+        {{"-platform", "offscreen", "-reverse"}, nullptr},
         {{"hallo"}, "unerwartetes Argument „hallo“ (siehe --help)"},
         {{"4711"}, "unerwartetes Argument „4711“ (siehe --help)"},
-        {{"--seed", "7", "-x"}, "unbekannte Option „-x“ (siehe --help)"},
+        {{"-reverse", "hallo"}, "unerwartetes Argument „hallo“ (siehe --help)"},
+        {{"--seed", "7", "hallo"}, "unerwartetes Argument „hallo“ (siehe --help)"},
     };
     for (const Case& c : cases) {
-        const ParsedProgramOptions parsed = ParseProgramOptions(c.arguments, QtOptions::Taken);
-        EXPECT_EQ(parsed.error.value_or(""), c.error ? c.error : "");
+        const ParsedProgramOptions parsed = ParseProgramOptions(c.arguments);
+        EXPECT_EQ(parsed.error.value_or(""), c.error ? c.error : "") << c.arguments.front();
     }
-    // Before Qt has read them, Qt's own options and their values pass.
-    EXPECT_FALSE(ParseProgramOptions(std::vector<std::string_view>{"-style", "fusion"}).error);
-}
-
-TEST(FarbsucheProgram, AStrayArgumentIsNamedOnceQtHasTakenItsOwn) {
-    const testing::ProgramResult result =
-        testing::RunProgram("/usr/bin/env", {"QT_QPA_PLATFORM=offscreen", FARBSUCHE_PROGRAM,
-                                             "-style", "fusion", "--seed", "4711", "hallo"});
-    EXPECT_EQ(result.status, 2);
-    // Qt may say something of its own first.
-    EXPECT_TRUE(
-        result.err.ends_with("\nfarbsuche: unerwartetes Argument „hallo“ (siehe --help)\n") ||
-        result.err == "farbsuche: unerwartetes Argument „hallo“ (siehe --help)\n")
-        << result.err;
 }
 
 TEST(FarbsucheProgram, HelpAndVersionNeedNoDisplay) {
