@@ -150,6 +150,18 @@ test('at 320 CSS pixels the tools fold into one button and all stays reachable',
   await expect(tools).toHaveAttribute('aria-expanded', 'false');
 });
 
+test('nothing shifts while the page builds its tools and its lesson', async ({ page, open }) => {
+  await page.setViewportSize({ width: 1350, height: 940 }); // a laptop, as Lighthouse's desktop
+  await page.addInitScript(() => {
+    window.shifts = [];
+    new PerformanceObserver((entries) => window.shifts.push(...entries.getEntries()))
+      .observe({ type: 'layout-shift', buffered: true });
+  });
+  await open('?startwert=4711');
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  expect(await page.evaluate(() => window.shifts.map((shift) => shift.value))).toEqual([]);
+});
+
 // Classic scrollbars (Windows, many projectors) would show a scrollbar for a
 // single pixel too much; the page must fit its window exactly, scores shown.
 for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024]]) {

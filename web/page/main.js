@@ -252,7 +252,6 @@ function startLesson(core) {
   const area = byId('form1');
   const controls = buildClientArea(area, layout);
   controls.Option1.querySelector('input').checked = true;
-  fitToStage(core, area, controls, layout);
 
   const lesson = new core.Lesson();
   const view = new LessonView(lesson, layout, controls,
@@ -286,9 +285,13 @@ function startLesson(core) {
   });
   wireTools(core, lesson, view, stepper, begin);
   wireFoldedTools();
+  // Placed once the tools are whole, which decides the stage's size.
+  fitToStage(core, area, controls, layout);
   guardFoundFace(core, view, controls);
   wireFullScreen();
-  if (!view.frame.found) controls.Command3.focus();
+  // The lesson is whole: it shows, and the focus goes where the next step is.
+  document.documentElement.dataset.ready = 'true';
+  (view.frame.found ? controls.Command1 : controls.Command3).focus();
 }
 
 async function start() {
@@ -308,7 +311,6 @@ async function start() {
   }
   startLesson(core);
   requestAnimationFrame(() => performance.mark('farbsuche-grid-painted'));
-  document.documentElement.dataset.ready = 'true';
   // After the first grid, so that keeping the files for offline use does not
   // slow down the start.
   if (servedOverHttp && 'serviceWorker' in navigator)
