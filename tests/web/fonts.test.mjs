@@ -28,23 +28,25 @@ function widthIn(page, family, text) {
   }, [family, text]);
 }
 
-// Each control whose text does not fit its box: wider, wrapped onto a line the
-// box has no room for, or, in an option, squeezing its circle.
+// Each control whose text does not fit its box: reaching past it, wrapped onto
+// a line the box has no room for, or, in an option, squeezing its circle.
 function overflowing(page) {
   return page.locator('#form1 > :not([hidden])').evaluateAll((controls) => controls
     .filter((control) => {
-      const right = control.getBoundingClientRect().right;
-      const caption = [...control.querySelectorAll('span')].some(
-        (span) => span.scrollWidth > span.clientWidth || span.getBoundingClientRect().right > right);
+      const box = control.getBoundingClientRect();
+      const text = document.createRange();
+      text.selectNodeContents(control);
+      const inked = text.getBoundingClientRect();
+      const outside = inked.width > 0 && (inked.left < box.left - 0.5
+        || inked.right > box.right + 0.5 || inked.top < box.top - 0.5
+        || inked.bottom > box.bottom + 0.5);
       const circle = [...control.querySelectorAll('input')].some((input) => {
         const { width, height } = input.getBoundingClientRect();
         return width < height - 0.5;
       });
-      return control.scrollWidth > control.clientWidth
-        || control.scrollHeight > control.clientHeight || caption || circle;
+      return outside || circle;
     })
-    .map((control) => `${control.dataset.name} ${control.scrollWidth}×${control.scrollHeight} in `
-      + `${control.clientWidth}×${control.clientHeight}`));
+    .map((control) => control.dataset.name));
 }
 
 for (const [face, address] of [['searching', '?startwert=4711'], ['found', '?startwert=611']]) {

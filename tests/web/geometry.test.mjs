@@ -162,6 +162,28 @@ test('nothing shifts while the page builds its tools and its lesson', async ({ p
   expect(await page.evaluate(() => window.shifts.map((shift) => shift.value))).toEqual([]);
 });
 
+test('on a phone every option and button takes a touch 24 pixels high', async ({ page, open }) => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  for (const [address, names] of [
+    ['?startwert=4711', ['Option1', 'Option2', 'Option3', 'Command3']],
+    ['?startwert=611', ['Command1', 'Command2']], // found at once
+  ]) {
+    await open(address);
+    for (const name of names) {
+      // The points 12 pixels above and below the middle reach the control.
+      const reached = await control(page, name).evaluate((target) => {
+        const box = target.getBoundingClientRect();
+        const middle = box.top + box.height / 2;
+        return [middle - 11.5, middle + 11.5].every((y) => {
+          const hit = document.elementFromPoint(box.left + box.width / 2, y);
+          return hit === target || target.contains(hit);
+        });
+      });
+      expect(reached, name).toBe(true);
+    }
+  }
+});
+
 // Classic scrollbars (Windows, many projectors) would show a scrollbar for a
 // single pixel too much; the page must fit its window exactly, scores shown.
 for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024]]) {
