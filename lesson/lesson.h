@@ -28,6 +28,14 @@ inline constexpr int StartingPace = 2;
 // keys, which repeat, are ignored there for good.
 inline constexpr std::chrono::milliseconds FoundFaceKeyPause{1000};
 
+// Whether a key that presses a button reaches the found face's buttons, sinceFound
+// after the face appeared (infinite when it never did): not when it repeats,
+// and not within FoundFaceKeyPause.
+constexpr bool FoundFaceTakesKey(bool repeated,
+                                 std::chrono::duration<double, std::milli> sinceFound) {
+    return !repeated && sinceFound >= FoundFaceKeyPause;
+}
+
 // One lesson with the colour search, as every face of the program runs it: the
 // start value and its search, the measure chosen and the one the shown scores
 // were bred under, whether the scores are shown, and the history of the runs

@@ -106,8 +106,9 @@ val PaceChoices() {
     return paces;
 }
 
-int FoundFaceKeyPauseMilliseconds() {
-    return static_cast<int>(FoundFaceKeyPause.count());
+// Milliseconds since the found face appeared, Infinity when it never did.
+bool TakesFoundFaceKey(bool repeated, double sinceFound) {
+    return FoundFaceTakesKey(repeated, std::chrono::duration<double, std::milli>(sinceFound));
 }
 
 // The sentences the page's own markup shows.
@@ -313,7 +314,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("form1Layout", &Form1Layout);
     function("limits", &Limits);
     function("paces", &PaceChoices);
-    function("foundFaceKeyPause", &FoundFaceKeyPauseMilliseconds);
+    function("foundFaceTakesKey", &TakesFoundFaceKey);
     function("texts", &Texts);
     function("startValueProblem", &StartValueProblem);
     function("germanWhole", &GermanWhole);

@@ -7,6 +7,8 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace farbsuche {
 
 namespace {
@@ -37,8 +39,10 @@ bool FoundFaceKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const bool tooSoon = sinceFound_.isValid() && sinceFound_.elapsed() < FoundFaceKeyPause.count();
-    return PressesAButton(key) && (key.isAutoRepeat() || tooSoon);
+    const std::chrono::duration<double, std::milli> sinceFound(
+        sinceFound_.isValid() ? static_cast<double>(sinceFound_.elapsed())
+                              : std::numeric_limits<double>::infinity());
+    return PressesAButton(key) && !FoundFaceTakesKey(key.isAutoRepeat(), sinceFound);
 }
 
 } // namespace farbsuche

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -314,6 +316,27 @@ TEST(Lesson, AStartValueAsTextIsReadOnceForEveryFace) {
             EXPECT_EQ(problem, c.problem);
         else
             EXPECT_TRUE(problem.ends_with("Die Suche beginnt mit Startwert 611.")) << problem;
+    }
+}
+
+TEST(FoundFaceTakesKey, NotWithinASecondOfTheFindAndNeverARepeat) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    struct Case {
+        bool repeated;
+        double sinceFound;
+        bool takes;
+    };
+    const Case cases[] = {
+        {false, 0, false},
+        {false, 999.9, false},
+        {false, 1000, true},
+        {true, 5000, false},
+        {false, std::numeric_limits<double>::infinity(), true},
+        {true, std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FoundFaceTakesKey(c.repeated, Milliseconds(c.sinceFound)), c.takes)
+            << c.repeated << " " << c.sinceFound;
     }
 }
 

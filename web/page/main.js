@@ -175,12 +175,11 @@ function wireSameColourUnder(layout, lesson, begin) {
 // buttons, which take the focus: none for a moment after the find, held keys
 // never. Space presses a button when it is let go, so its release is kept too.
 function guardFoundFace(core, view, controls) {
-  const pause = core.foundFaceKeyPause();
   const kept = new Set();
   for (const button of [controls.Command1, controls.Command2]) {
     button.addEventListener('keydown', (event) => {
       if (event.key !== ' ' && event.key !== 'Enter') return;
-      if (event.repeat || performance.now() - view.foundAt < pause) {
+      if (!core.foundFaceTakesKey(event.repeat, performance.now() - view.foundAt)) {
         event.preventDefault();
         kept.add(event.key);
       }
