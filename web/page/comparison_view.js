@@ -39,17 +39,25 @@ function showTable(area, cells) {
   area.replaceChildren(table, ...notes);
 }
 
-// Runs a comparison on every core: one worker per core, each a share of the
-// searches; the page's own comparison takes their outcomes and gives the result.
-// end() ends the workers at once, whether they are still running or done.
+// Pieces per worker: the searches differ much in length (a stuck product runs
+// to the cap), so workers take small pieces as they come free and all finish
+// close together.
+const piecesPerWorker = 16;
+
+// Runs a comparison on every core: one worker per core, each taking pieces of
+// the searches in turn; the page's own comparison takes their outcomes and
+// gives the result. end() ends the workers at once, running or done.
 function runInWorkers(core, settings, onProgress, onResult, onFailure) {
   const whole = new core.Comparison(settings.runs, settings.maxGenerations,
     settings.startValue);
   const total = whole.total();
   const count = Math.max(1, Math.min(navigator.hardwareConcurrency || 1, total));
-  const shareSize = Math.ceil(total / count);
+  const pieceSize = Math.ceil(total / (count * piecesPerWorker));
+  const shared = { ...settings, startValue: whole.startValue() };
   const workers = [];
-  const done = [];
+  let next = 0; // the first search no worker has taken yet
+  let taken = 0; // searches whose outcomes the page has
+  const running = new Map(); // worker -> searches done of its current piece
   let failedOnce = false;
   const end = () => workers.forEach((worker) => worker.terminate());
   const failed = () => {
@@ -58,22 +66,31 @@ function runInWorkers(core, settings, onProgress, onResult, onFailure) {
     end();
     onFailure();
   };
-  const progress = () => onProgress(done.reduce((sum, each) => sum + each, 0), total);
-  for (let first = 0; first < total; first += shareSize) {
-    const share = workers.length;
+  const progress = () => onProgress([...running.values()].reduce((sum, each) => sum + each, taken),
+    total);
+  const giveNextPiece = (worker) => {
+    if (next >= total) {
+      running.delete(worker);
+      worker.terminate();
+      return;
+    }
+    running.set(worker, 0);
+    worker.postMessage({ settings: shared, first: next, count: Math.min(pieceSize, total - next) });
+    next += pieceSize;
+  };
+  for (let i = 0; i < count; i++) {
     const worker = new Worker('comparison_worker.js');
-    done.push(0);
     worker.onmessage = ({ data }) => {
       switch (data.type) {
         case 'progress':
-          done[share] = data.done;
+          running.set(worker, data.done);
           progress();
           break;
         case 'share':
-          done[share] = data.packed.length;
+          taken = whole.take(data.first, data.packed);
+          giveNextPiece(worker);
           progress();
-          if (whole.take(data.first, data.packed) === total) onResult(whole.result());
-          worker.terminate();
+          if (taken === total) onResult(whole.result());
           break;
         default:
           failed();
@@ -83,12 +100,8 @@ function runInWorkers(core, settings, onProgress, onResult, onFailure) {
       event.preventDefault();
       failed();
     };
-    worker.postMessage({
-      settings: { ...settings, startValue: whole.startValue() },
-      first,
-      count: Math.min(shareSize, total - first),
-    });
     workers.push(worker);
+    giveNextPiece(worker);
   }
   return {
     end: () => {
