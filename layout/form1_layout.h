@@ -54,13 +54,17 @@ inline constexpr char WindowFontFamily[] = "Liberation Sans Narrow";
 inline constexpr double WindowPointSize = 13.8;
 inline constexpr double OptionPointSize = 12.0;
 
-// The largest factor at which the designed client area fits into an area of the
-// given size in device-independent pixels, as a projector shows it.
+// The largest factor at which area fits into an area of the given size in
+// device-independent pixels.
+constexpr double FitFactorOf(TwipsRect area, double availableWidth, double availableHeight) {
+    const double byWidth = availableWidth / (static_cast<double>(area.width) / TwipsPerPixel);
+    const double byHeight = availableHeight / (static_cast<double>(area.height) / TwipsPerPixel);
+    return byWidth < byHeight ? byWidth : byHeight;
+}
+
+// The largest factor at which the designed client area fits, as a projector shows it.
 constexpr double FitFactor(double availableWidth, double availableHeight) {
-    const double width = static_cast<double>(ClientArea.width) / TwipsPerPixel;
-    const double height = static_cast<double>(ClientArea.height) / TwipsPerPixel;
-    return availableWidth / width < availableHeight / height ? availableWidth / width
-                                                             : availableHeight / height;
+    return FitFactorOf(ClientArea, availableWidth, availableHeight);
 }
 
 // The option buttons carry the captions of the measures they select.

@@ -11,7 +11,8 @@ add_executable(search_tests
 target_link_libraries(search_tests PRIVATE search_checker GTest::gtest_main)
 gtest_discover_tests(search_tests DISCOVERY_MODE PRE_TEST)
 
-add_executable(layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout/contrast_test.cpp)
+add_executable(layout_tests ${CMAKE_CURRENT_LIST_DIR}/layout/contrast_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/layout/narrow_arrangement_test.cpp)
 target_link_libraries(layout_tests PRIVATE layout GTest::gtest_main)
 gtest_discover_tests(layout_tests DISCOVERY_MODE PRE_TEST)
 

@@ -10,6 +10,7 @@
 #include "experiment/number_format.h"
 #include "experiment/start_value.h"
 #include "layout/form1_layout.h"
+#include "layout/narrow_arrangement.h"
 #include "lesson/guide_text.h"
 #include "lesson/lesson.h"
 #include "lesson/lesson_texts.h"
@@ -56,6 +57,7 @@ val Control(const ControlLayout& layout) {
     control.set("kind", std::string(KindName(layout.kind)));
     control.set("caption", std::string(layout.caption));
     control.set("place", Place(layout.place));
+    control.set("narrowPlace", Place(NarrowPlace(layout)));
     control.set("border", layout.border);
     control.set("windowGround", layout.ground == Ground::WindowBackground);
     control.set("accessibleName",
@@ -72,6 +74,7 @@ val Form1Layout() {
     val layout = val::object();
     layout.set("title", std::string(WindowTitle));
     layout.set("clientArea", Place(ClientArea));
+    layout.set("narrowClientArea", Place(NarrowClientArea));
     layout.set("twipsPerPixel", TwipsPerPixel);
     layout.set("fontFamily", std::string(WindowFontFamily));
     layout.set("pointSize", WindowPointSize);
@@ -274,6 +277,9 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .value("SumOfSquares", ScoreMeasure::SumOfSquares)
         .value("ProductOfDifferences", ScoreMeasure::ProductOfDifferences);
 
+    value_object<Arrangement>("Arrangement")
+        .field("narrow", &Arrangement::narrow)
+        .field("factor", &Arrangement::factor);
     value_object<RgbTriple>("RgbTriple")
         .field("red", &RgbTriple::Red)
         .field("green", &RgbTriple::Green)
@@ -318,7 +324,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("texts", &Texts);
     function("startValueProblem", &StartValueProblem);
     function("germanWhole", &GermanWhole);
-    function("fitFactor", &FitFactor);
+    function("arrangementFor", &ArrangementFor);
     function("guide", &Guide);
 
     class_<Lesson>("Lesson")

@@ -75,10 +75,12 @@ test('the layout table names every control once, with the designed client area',
   assert.equal(parent.border, true);
 });
 
-test('the fit factor is the smaller of the two ratios', () => {
+test('the area is shown as designed at the smaller of the two ratios, stacked on a phone', () => {
   // 8292 / 15 = 552.8 and 5964 / 15 = 397.6 pixels at 100 %.
-  assert.equal(core.fitFactor(1105.6, 10_000), 2);
-  assert.equal(core.fitFactor(10_000, 198.8), 0.5);
+  assert.deepEqual(core.arrangementFor(1105.6, 10_000), { narrow: false, factor: 2 });
+  assert.deepEqual(core.arrangementFor(10_000, 198.8), { narrow: false, factor: 0.5 });
+  // Stacked, 4944 / 15 = 329.6 pixels wide.
+  assert.deepEqual(core.arrangementFor(329.6, 10_000), { narrow: true, factor: 1 });
 });
 
 test('start values: 0 to 2^53 - 1, and one German sentence for the rest', () => {

@@ -162,8 +162,10 @@ test('nothing shifts while the page builds its tools and its lesson', async ({ p
   expect(await page.evaluate(() => window.shifts.map((shift) => shift.value))).toEqual([]);
 });
 
-test('on a phone every option and button takes a touch 24 pixels high', async ({ page, open }) => {
-  await page.setViewportSize({ width: 390, height: 844 });
+// Stacked on an upright phone; as designed, and so small, on one lying down.
+for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+  test(`on a phone of ${viewport.width} x ${viewport.height} every option and button takes a touch 24 pixels high`, async ({ page, open }) => {
+  await page.setViewportSize(viewport);
   for (const [address, names] of [
     ['?startwert=4711', ['Option1', 'Option2', 'Option3', 'Command3']],
     ['?startwert=611', ['Command1', 'Command2']], // found at once
@@ -180,6 +182,42 @@ test('on a phone every option and button takes a touch 24 pixels high', async ({
         });
       });
       expect(reached, name).toBe(true);
+    }
+  }
+  });
+}
+
+// The boxes of the controls a face shows, in CSS pixels.
+async function shownBoxes(page) {
+  return page.locator('#form1 > *').evaluateAll((elements) => elements
+    .filter((element) => element.checkVisibility())
+    .map((element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return { name: element.dataset.name, left, top, right, bottom };
+    }));
+}
+
+test('on an upright phone the lesson is stacked, fills the height and nothing overlaps', async ({ page, open }) => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  for (const address of ['?startwert=4711', '?startwert=611']) {
+    await open(address);
+    const stage = await page.locator('#stage').boundingBox();
+    const area = await page.locator('#form1').boundingBox();
+    expect(area.height).toBeGreaterThan(0.9 * stage.height);
+    expect(area.width).toBeLessThanOrEqual(stage.width);
+    const boxes = await shownBoxes(page);
+    // Top to bottom: the grid, the values, the options, the button.
+    const top = (name) => boxes.find((box) => box.name === name).top;
+    expect(top('Picture1(5)')).toBeLessThan(top('Label2'));
+    expect(top('Label7')).toBeLessThan(top('Option1'));
+    expect(top('Option3')).toBeLessThan(top(address.endsWith('611') ? 'Command1' : 'Command3'));
+    // Value boxes reach a pixel into the captions above them, as designed.
+    for (const a of boxes) {
+      for (const b of boxes.filter((other) => other !== a)) {
+        const overlap = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+        const apart = a.right <= b.left || b.right <= a.left || overlap <= 1;
+        expect(apart, `${a.name} and ${b.name}`).toBe(true);
+      }
     }
   }
 });

@@ -82,18 +82,20 @@ function pixels(twips, layout, factor) {
   return `${(twips / layout.twipsPerPixel) * factor}px`;
 }
 
-// Places every control at factor times its designed place, and the fonts at
-// factor times their designed size.
-export function placeClientArea(area, controls, layout, factor) {
-  area.style.width = pixels(layout.clientArea.width, layout, factor);
-  area.style.height = pixels(layout.clientArea.height, layout, factor);
+// Places every control at the arrangement's factor times its designed place,
+// or its place in the stack, and the fonts at that factor times their designed size.
+export function placeClientArea(area, controls, layout, { narrow, factor }) {
+  const whole = narrow ? layout.narrowClientArea : layout.clientArea;
+  area.style.width = pixels(whole.width, layout, factor);
+  area.style.height = pixels(whole.height, layout, factor);
   area.style.fontSize = `${layout.pointSize * factor}pt`;
   for (const control of layout.controls) {
     const element = controls[control.name];
-    element.style.left = pixels(control.place.left, layout, factor);
-    element.style.top = pixels(control.place.top, layout, factor);
-    element.style.width = pixels(control.place.width, layout, factor);
-    element.style.height = pixels(control.place.height, layout, factor);
+    const place = narrow ? control.narrowPlace : control.place;
+    element.style.left = pixels(place.left, layout, factor);
+    element.style.top = pixels(place.top, layout, factor);
+    element.style.width = pixels(place.width, layout, factor);
+    element.style.height = pixels(place.height, layout, factor);
     if (control.kind === 'option')
       element.style.fontSize = `${layout.optionPointSize * factor}pt`;
   }

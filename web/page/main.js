@@ -33,11 +33,12 @@ function rememberStartValue(frame) {
   history.replaceState(null, '', addressWithStartValue(location.href, frame.startValue));
 }
 
-// The client area at the largest factor that fits the stage.
+// The client area at the largest factor that fits the stage, stacked where
+// the stage is too narrow for the design.
 function fitToStage(core, area, controls, layout) {
   const place = () => {
     const stage = byId('stage');
-    placeClientArea(area, controls, layout, core.fitFactor(stage.clientWidth, stage.clientHeight));
+    placeClientArea(area, controls, layout, core.arrangementFor(stage.clientWidth, stage.clientHeight));
   };
   new ResizeObserver(place).observe(byId('stage'));
   place();
