@@ -45,6 +45,28 @@ void Lesson::RestartSameColourUnder(ScoreMeasure measure) {
     RestartSameColour();
 }
 
+std::string Lesson::DraftAnswer(ScoreMeasure worst, const std::string& reason) {
+    if (answer_ && answer_->sent)
+        return "Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.";
+    if (std::string problem = ReasonProblem(reason, false); !problem.empty())
+        return problem;
+    answer_ = PupilAnswer{worst, KeptReason(reason), false};
+    return {};
+}
+
+std::string Lesson::SendAnswer(ScoreMeasure worst, const std::string& reason) {
+    if (std::string problem = DraftAnswer(worst, reason); !problem.empty())
+        return problem;
+    if (std::string problem = ReasonProblem(reason, true); !problem.empty())
+        return problem;
+    answer_->sent = true;
+    return {};
+}
+
+AnswerFrame Lesson::Answer() const {
+    return AnswerFrameOf(answer_, history_.Colours(), comparison_);
+}
+
 void Lesson::NextGeneration() {
     search_.SelectParent();
     Breed();

@@ -5,6 +5,7 @@
 
 #include "experiment/history.h"
 #include "experiment/start_value.h"
+#include "lesson/answer.h"
 #include "lesson/lesson_frame.h"
 #include "search/colour_search.h"
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace farbsuche {
@@ -76,6 +78,15 @@ public:
 
     LessonFrame Frame() const;
 
+    // The answer to the title's task, which may change until it is sent. Each
+    // returns why it was refused, as a German sentence, or nothing.
+    std::string DraftAnswer(ScoreMeasure worst, const std::string& reason);
+    std::string SendAnswer(ScoreMeasure worst, const std::string& reason);
+    // What Maße vergleichen found, which the answer's evidence compares.
+    void NoteComparison(const ComparisonShares& shares) { comparison_ = shares; }
+    // The answer step as it stands, on the current colour.
+    AnswerFrame Answer() const;
+
     const ColourSearch& Search() const { return search_; }
     std::uint64_t StartValue() const { return startValue_; }
     ScoreMeasure Chosen() const { return chosen_; }
@@ -97,6 +108,8 @@ private:
     bool scoresShown_ = false;
     experiment::HistoryLog history_;
     std::string announcement_;
+    std::optional<PupilAnswer> answer_;
+    std::optional<ComparisonShares> comparison_;
 };
 
 } // namespace farbsuche

@@ -17,7 +17,9 @@ target_link_libraries(layout_tests PRIVATE layout GTest::gtest_main)
 gtest_discover_tests(layout_tests DISCOVERY_MODE PRE_TEST)
 
 add_executable(lesson_tests
+    ${CMAKE_CURRENT_LIST_DIR}/lesson/answer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lesson/guide_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lesson/kept_lesson_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lesson/lesson_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lesson/lesson_texts_test.cpp
 )
