@@ -176,6 +176,18 @@ std::string KeptReason(const std::string& reason) {
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
+ComparisonShares SharesOf(const experiment::ComparisonReport& report, int runsPerMeasure) {
+    ComparisonShares shares{runsPerMeasure, {}, report.worst};
+    for (const experiment::MeasureSummary& summary : report.summaries)
+        shares.found[IndexOf(summary.measure)] = summary.FoundShare();
+    return shares;
+}
+
+std::string ReasonCountText(const std::string& reason) {
+    return std::to_string(Characters(KeptReason(reason))) + " von " +
+           std::to_string(MaxReasonCharacters) + " Zeichen";
+}
+
 std::string ReasonProblem(const std::string& reason, bool sending) {
     const std::string kept = KeptReason(reason);
     if (const int length = Characters(kept); length > MaxReasonCharacters) {

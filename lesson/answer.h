@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment/comparison_report.h"
 #include "experiment/history.h"
 #include "search/score_measure.h"
 
@@ -57,6 +58,22 @@ struct ComparisonShares {
     std::array<double, 3> found{}; // the share found, 0 to 1, in the order of AllMeasures
     ScoreMeasure worst = WorstMeasure;
 };
+
+// What a comparison's report says of each measure, for runsPerMeasure searches.
+ComparisonShares SharesOf(const experiment::ComparisonReport& report, int runsPerMeasure);
+
+// The words of the answer step, the same in every face.
+inline constexpr char AnswerTitle[] = "Antwort geben";
+inline constexpr char AnswerQuestion[] = "Welches Maß ist das schlechteste?";
+inline constexpr char ReasonLabel[] = "Warum? Ein oder zwei Sätze";
+inline constexpr char SendLabel[] = "Antwort abschicken";
+inline constexpr char AnswerSentText[] = "Deine Antwort ist abgeschickt.";
+inline constexpr char NoMeasureChosenText[] =
+    "Wähle zuerst das Maß, das du für das schlechteste hältst.";
+
+// How many characters of MaxReasonCharacters the reason, as kept, takes:
+// "12 von 250 Zeichen".
+std::string ReasonCountText(const std::string& reason);
 
 // Why a reason cannot be kept or sent, as a German sentence, or nothing.
 std::string ReasonProblem(const std::string& reason, bool sending);

@@ -62,6 +62,9 @@ public:
     };
     bool SaveTo(const QString& path, CompareFile what);
 
+    // The last result; empty before the first.
+    const ComparisonResult& Result() const { return result_; }
+
     // The result with its settings, as "Drucken…" prints it.
     bool PrintTo(QPrinter& printer) const;
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QFrame;
 namespace farbsuche {
@@ -78,6 +79,16 @@ public:
 
     // The scores on the panels, and what the lesson says of them.
     void ShowScores(bool shown);
+
+    // The pupil's answer and what Maße vergleichen found, as the lesson takes
+    // them; the answer's calls return why it was refused, or nothing.
+    std::string DraftAnswer(ScoreMeasure worst, const std::string& reason) {
+        return lesson_.DraftAnswer(worst, reason);
+    }
+    std::string SendAnswer(ScoreMeasure worst, const std::string& reason) {
+        return lesson_.SendAnswer(worst, reason);
+    }
+    void NoteComparison(const ComparisonShares& shares) { lesson_.NoteComparison(shares); }
 
 signals:
     // A new search has begun and its first generation is shown.

@@ -7,6 +7,7 @@
 #include "lesson/lesson_texts.h"
 #include "window/announcer.h"
 #include "window/auto_stepper.h"
+#include "window/answer_window.h"
 #include "window/compare_window.h"
 #include "window/focus_ring.h"
 #include "window/help_dialogs.h"
@@ -168,6 +169,8 @@ void MainWindow::CreateEvaluationMenu() {
                     [this] { OpenHistory(); });
     menu->addAction(QStringLiteral("&Maße vergleichen"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
                     [this] { OpenComparison(); });
+    menu->addAction(QStringLiteral("&Antwort geben"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                    [this] { OpenAnswer(); });
 }
 
 namespace {
@@ -193,8 +196,21 @@ CompareWindow& MainWindow::OpenComparison() {
     if (!compareWindow_) {
         compareWindow_ = new CompareWindow(this);
         SizeToText(compareWindow_, CompareWindow::DesignedSize);
+        // The answer's evidence compares the pupil's runs with the last result.
+        connect(compareWindow_, &CompareWindow::Finished, this, [this] {
+            const ComparisonResult& result = compareWindow_->Result();
+            form_->NoteComparison(SharesOf(result.report, result.experiment.runs));
+        });
     }
     return Raised(*compareWindow_);
+}
+
+AnswerWindow& MainWindow::OpenAnswer() {
+    if (!answerWindow_) {
+        answerWindow_ = new AnswerWindow(*form_, this);
+        SizeToText(answerWindow_, AnswerWindow::DesignedSize);
+    }
+    return Raised(*answerWindow_);
 }
 
 // The program's text grows by the zoom, and in "Vollbild" by the factor the
@@ -221,6 +237,7 @@ void MainWindow::ApplyTextFactor() {
     }
     SizeToText(historyWindow_, HistoryWindow::DesignedSize);
     SizeToText(compareWindow_, CompareWindow::DesignedSize);
+    SizeToText(answerWindow_, AnswerWindow::DesignedSize);
     SizeToText(guide_, GuideSize);
 }
 

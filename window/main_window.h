@@ -17,6 +17,7 @@ namespace farbsuche {
 
 class Announcer;
 class AutoStepper;
+class AnswerWindow;
 class CompareWindow;
 class HistoryWindow;
 class StatusLine;
@@ -42,6 +43,7 @@ public:
 
     // The windows of the menu "Auswertung", made when first opened.
     HistoryWindow& OpenHistory();
+    AnswerWindow& OpenAnswer();
     CompareWindow& OpenComparison();
     int ZoomPercent() const { return zoom_.Percent(); }
 
@@ -85,6 +87,7 @@ private:
     StatusLine* statusLine_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
+    AnswerWindow* answerWindow_ = nullptr;
     bool iconRequested_ = false;
     bool screenMeasured_ = false; // once the first frame is shown
 };

@@ -81,19 +81,18 @@ TEST_P(ArrangementChoice, DesignedWhereItFitsElseTheLargerOfTheTwo) {
     EXPECT_NEAR(arrangement.factor, c.factor, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ArrangementChoice,
-    testing::Values(ArrangementCase{"projector", 1280, 800, false, 2.012},
-                    // An upright iPad shows the design at more than its size.
-                    ArrangementCase{"tablet_upright", 768, 1024, false, 1.389},
-                    ArrangementCase{"phone_upright", 390, 780, true, 1.166},
-                    // Just too narrow, and stacking would show it no larger.
-                    ArrangementCase{"small_and_flat", 500, 300, false, 0.755},
-                    // 1280 × 1024 at 400 %: flat, so the design stays.
-                    ArrangementCase{"zoomed_400", 320, 256, false, 0.579}),
-    [](const testing::TestParamInfo<ArrangementCase>& info) {
-        return std::string(info.param.screen);
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, ArrangementChoice,
+                         testing::Values(ArrangementCase{"projector", 1280, 800, false, 2.012},
+                                         // An upright iPad shows the design at more than its size.
+                                         ArrangementCase{"tablet_upright", 768, 1024, false, 1.389},
+                                         ArrangementCase{"phone_upright", 390, 780, true, 1.166},
+                                         // Just too narrow, and stacking would show it no larger.
+                                         ArrangementCase{"small_and_flat", 500, 300, false, 0.755},
+                                         // 1280 × 1024 at 400 %: flat, so the design stays.
+                                         ArrangementCase{"zoomed_400", 320, 256, false, 0.579}),
+                         [](const testing::TestParamInfo<ArrangementCase>& info) {
+                             return std::string(info.param.screen);
+                         });
 
 } // namespace
 } // namespace farbsuche

@@ -176,6 +176,22 @@ TEST(Reason, KeptOnOneLineAndAtMost250Characters) {
               "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.");
 }
 
+TEST(Reason, CountedAsKept) {
+    EXPECT_EQ(ReasonCountText("  ää\n"), "2 von 250 Zeichen");
+}
+
+TEST(ComparisonShares, TakesEachMeasuresShareFoundFromTheReport) {
+    experiment::ComparisonReport report;
+    report.summaries = {{Product, 10, 2}, {Squares, 10, 9}, {Sum, 10, 10}};
+    report.worst = Product;
+    const ComparisonShares shares = SharesOf(report, 10);
+    EXPECT_EQ(shares.runsPerMeasure, 10);
+    EXPECT_DOUBLE_EQ(shares.found[0], 1.0);
+    EXPECT_DOUBLE_EQ(shares.found[1], 0.9);
+    EXPECT_DOUBLE_EQ(shares.found[2], 0.2);
+    EXPECT_EQ(shares.worst, Product);
+}
+
 // 189 gives 120/121/136; under the product its first press finds it.
 constexpr std::uint64_t FoundOnAChannel = 189;
 

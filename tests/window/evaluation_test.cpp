@@ -6,6 +6,7 @@
 #include "form1_driver.h"
 #include "main_window_driver.h"
 #include "tests/support/run_program.h"
+#include "window/answer_window.h"
 #include "window/auto_stepper.h"
 #include "window/compare_window.h"
 #include "window/comparison_run.h"
@@ -313,6 +314,51 @@ TEST_F(Evaluation, VerlaufPrintsItsChartWithTargetAndStartValue) {
     for (const char* line :
          {"Farbsuche: Verlauf der Suche", "Zielfarbe 61 / 94 / 123, Startwert 4711", "3 Läufe\n"})
         EXPECT_NE(printed.text.find(line), std::string::npos) << line << " in " << printed.text;
+}
+
+TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
+    Press(QKeySequence(Qt::CTRL | Qt::Key_G));
+    AnswerWindow* answer = window.findChild<AnswerWindow*>();
+    ASSERT_NE(answer, nullptr);
+    QTRY_VERIFY(answer->isActiveWindow());
+    EXPECT_EQ(answer->windowTitle(), QStringLiteral("Antwort geben – Farbsuche"));
+    EXPECT_TRUE(answer->Shown().startsWith(QStringLiteral("Noch offen: ")));
+
+    answer->Send();
+    EXPECT_TRUE(answer->Shown().startsWith(
+        QStringLiteral("Wähle zuerst das Maß, das du für das schlechteste hältst.")));
+    // Each change is the lesson's draft at once.
+    answer->Choose(ScoreMeasure::SumOfSquares);
+    answer->SetReason(QStringLiteral("Es dauert lange."));
+    ASSERT_TRUE(form.CurrentLesson().Answer().answer.has_value());
+    EXPECT_EQ(form.CurrentLesson().Answer().answer->worst, ScoreMeasure::SumOfSquares);
+    answer->Choose(ScoreMeasure::ProductOfDifferences);
+    answer->SetReason(QStringLiteral("Es bleibt\nstecken."));
+    EXPECT_EQ(form.CurrentLesson().Answer().answer->reason, "Es bleibt stecken.");
+    EXPECT_FALSE(form.CurrentLesson().Answer().answer->sent);
+
+    CompareWindow& comparison = window.OpenComparison();
+    comparison.SetSettings(50, 100, 4711);
+    comparison.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
+    window.OpenAnswer();
+    answer->Send();
+    EXPECT_TRUE(form.CurrentLesson().Answer().answer->sent);
+    const QString shown = answer->Shown();
+    for (const char* line : {"Deine Antwort ist abgeschickt.\nDeine Läufe auf dieser Farbe (Startwert",
+                             "\nMin: dr * dg * db: noch kein Lauf\n",
+                             "\nMaße vergleichen mit 50 Suchen je Maß hat gefunden: "})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line << " in " << shown.toStdString();
+    EXPECT_FALSE(answer->findChild<QPushButton*>()->isEnabled());
+    EXPECT_STREQ(answer->focusWidget()->metaObject()->className(), "QLabel");
+
+    // Once sent it stays, and the progress follows the runs.
+    answer->Choose(ScoreMeasure::SumOfDifferences);
+    EXPECT_EQ(form.CurrentLesson().Answer().answer->worst, ScoreMeasure::ProductOfDifferences);
+    form.RestartSameColourUnder(ScoreMeasure::ProductOfDifferences);
+    while (form.Frame().stepsOn)
+        form.NextGeneration();
+    EXPECT_TRUE(answer->Shown().contains(QStringLiteral("Min: dr * dg * db: 1 Lauf")));
 }
 
 TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {
