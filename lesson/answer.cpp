@@ -128,7 +128,7 @@ std::array<MeasureRuns, 3> RunsByMeasure(const experiment::ColourHistory& colour
     while (begin != points.end()) {
         const auto end = std::find_if(begin, points.end(),
                                       [run = begin->run](const auto& p) { return p.run != run; });
-        Count({begin, end}, colour.target.colour, runs);
+        Count({&*begin, static_cast<std::size_t>(end - begin)}, colour.target.colour, runs);
         begin = end;
     }
     return runs;

@@ -7,11 +7,13 @@
 // page's scripts.
 #include "experiment/experiment.h"
 #include "experiment/history.h"
+#include "experiment/measures.h"
 #include "experiment/number_format.h"
 #include "experiment/start_value.h"
 #include "layout/form1_layout.h"
 #include "layout/narrow_arrangement.h"
 #include "lesson/guide_text.h"
+#include "lesson/kept_lesson.h"
 #include "lesson/lesson.h"
 #include "lesson/lesson_texts.h"
 #include "web/comparison.h"
@@ -123,6 +125,13 @@ val Texts() {
     texts.set("comparisonRunning", ComparisonRunningText());
     texts.set("comparisonCancelled", ComparisonCancelledText());
     texts.set("comparisonFailed", ComparisonFailedText());
+    texts.set("answerTitle", std::string(AnswerTitle));
+    texts.set("answerQuestion", std::string(AnswerQuestion));
+    texts.set("reasonLabel", std::string(ReasonLabel));
+    texts.set("sendLabel", std::string(SendLabel));
+    texts.set("answerSent", std::string(AnswerSentText));
+    texts.set("noMeasureChosen", std::string(NoMeasureChosenText));
+    texts.set("maxReasonCharacters", MaxReasonCharacters);
     return texts;
 }
 
@@ -255,6 +264,43 @@ val Result(const Comparison& comparison) {
     return result;
 }
 
+// The answer step as the page shows it and hands it to a learning platform:
+// the measures by the names farbsuche-statistik gives them, and the score.
+val Answer(const Lesson& lesson) {
+    const AnswerFrame frame = lesson.Answer();
+    val answer = val::object();
+    if (frame.answer) {
+        val given = val::object();
+        given.set("worst", frame.answer->worst);
+        given.set("worstName", std::string(experiment::MeasureName(frame.answer->worst)));
+        given.set("reason", frame.answer->reason);
+        given.set("sent", frame.answer->sent);
+        answer.set("answer", given);
+    } else {
+        answer.set("answer", val::null());
+    }
+    answer.set("correctName", std::string(experiment::MeasureName(WorstMeasure)));
+    answer.set("correct", frame.correct);
+    answer.set("score", frame.correct ? 100 : 0);
+    answer.set("workedThrough", frame.workedThrough);
+    answer.set("progress", frame.progress);
+    answer.set("evidence", Strings(frame.evidence));
+    return answer;
+}
+
+void NoteComparison(Lesson& lesson, const Comparison& comparison) {
+    if (const auto shares = comparison.Shares())
+        lesson.NoteComparison(*shares);
+}
+
+std::string Kept(const Lesson& lesson, int maxBytes) {
+    return KeepLesson(lesson, static_cast<std::size_t>(maxBytes));
+}
+
+bool Resume(Lesson& lesson, const std::string& kept) {
+    return ResumeLesson(lesson, kept);
+}
+
 // A std::array as a JavaScript array of its elements.
 template <class Element, std::size_t Size> void BindArray(const char* name) {
     emscripten::value_array<std::array<Element, Size>> array(name);
@@ -324,6 +370,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("texts", &Texts);
     function("startValueProblem", &StartValueProblem);
     function("germanWhole", &GermanWhole);
+    function("reasonCount", &ReasonCountText);
     function("arrangementFor", &ArrangementFor);
     function("guide", &Guide);
 
@@ -340,7 +387,13 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .function("frame", &Lesson::Frame)
         .function("historyColours", &HistoryColours)
         .function("historySvg", &HistorySvg)
-        .function("historyCsv", &HistoryCsv);
+        .function("historyCsv", &HistoryCsv)
+        .function("draftAnswer", &Lesson::DraftAnswer)
+        .function("sendAnswer", &Lesson::SendAnswer)
+        .function("answer", &Answer)
+        .function("noteComparison", &NoteComparison)
+        .function("kept", &Kept)
+        .function("resume", &Resume);
 
     class_<Comparison>("Comparison")
         .constructor<int, int, std::string>()

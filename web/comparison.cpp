@@ -71,6 +71,12 @@ experiment::SummaryTable Comparison::TableCells() const {
                    : experiment::SummaryTable{};
 }
 
+std::optional<ComparisonShares> Comparison::Shares() const {
+    if (!report_)
+        return std::nullopt;
+    return SharesOf(*report_, experiment_.runs);
+}
+
 std::string Comparison::FinishedText() const {
     return report_ ? ComparisonFinishedText(experiment_.seed, report_->worst) : std::string();
 }

@@ -5,6 +5,7 @@
 
 #include "experiment/comparison_report.h"
 #include "experiment/experiment.h"
+#include "lesson/answer.h"
 
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ public:
     std::string PlotSvg() const { return report_ ? report_->plot : std::string(); }
     std::string SearchesCsv(experiment::CsvForm form) const;
     std::string SummaryCsv(experiment::CsvForm form) const;
+    // Each measure's share found, for the lesson's answer; none until done.
+    std::optional<ComparisonShares> Shares() const;
     // What the page says when it is done.
     std::string FinishedText() const;
 

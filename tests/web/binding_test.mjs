@@ -41,6 +41,8 @@ test('every object the core returns has the properties its description names', (
   const lesson = new core.Lesson();
   lesson.startWithText('4711');
   const frame = lesson.frame();
+  const noAnswer = lesson.answer();
+  lesson.draftAnswer(core.Measure.ProductOfDifferences, 'Es bleibt stecken.');
   const comparison = new core.Comparison(1, 5, '7');
   comparison.advance(10);
   const returned = {
@@ -50,9 +52,12 @@ test('every object the core returns has the properties its description names', (
     RgbTriple: frame.target,
     Pace: core.paces()[0],
     Texts: core.texts(),
+    AnswerStep: noAnswer,
+    GivenAnswer: lesson.answer().answer,
     ComparisonResult: comparison.result(),
     SummaryTable: comparison.result().tableCells,
   };
+  assert.equal(noAnswer.answer, null);
   assert.deepEqual(Object.keys(returned).sort(), Object.keys(types).sort());
   for (const [name, value] of Object.entries(returned))
     assert.deepEqual(Object.keys(value).sort(), [...types[name]].sort(), name);

@@ -90,7 +90,7 @@ function runInWorkers(core, settings, onProgress, onResult, onFailure) {
           taken = whole.take(data.first, data.packed);
           giveNextPiece(worker);
           progress();
-          if (taken === total) onResult(whole.result());
+          if (taken === total) onResult(whole.result(), whole);
           break;
         default:
           failed();
@@ -127,7 +127,7 @@ function runOnPage(core, settings, onProgress, onResult) {
       setTimeout(slice, 0);
       return;
     }
-    onResult(comparison.result());
+    onResult(comparison.result(), comparison);
   };
   setTimeout(slice, 0);
   return {
@@ -141,11 +141,12 @@ function runOnPage(core, settings, onProgress, onResult) {
 
 export class ComparisonView {
   // say() speaks to the live region; notify() shows a notice on the page and
-  // speaks it.
-  constructor(core, say, notify, canStartWorkers) {
+  // speaks it; finished() takes each comparison that is done.
+  constructor(core, say, notify, canStartWorkers, finished) {
     this.core = core;
     this.say = say;
     this.notify = notify;
+    this.finished = finished;
     this.canStartWorkers = canStartWorkers;
     this.limits = core.limits();
     this.texts = core.texts();
@@ -232,7 +233,10 @@ export class ComparisonView {
     this.e.settingsLine.textContent = this.texts.comparisonRunning;
     this.say(this.texts.comparisonRunning);
     const onProgress = (done, total) => this.showProgress(done, total);
-    const onResult = (result) => this.showResult(result);
+    const onResult = (result, comparison) => {
+      this.finished(comparison);
+      this.showResult(result);
+    };
     const onFailure = () => this.fail();
     this.run?.end();
     this.running = true;

@@ -72,6 +72,35 @@
  * @property {string} comparisonRunning
  * @property {string} comparisonCancelled
  * @property {string} comparisonFailed
+ * @property {string} answerTitle
+ * @property {string} answerQuestion
+ * @property {string} reasonLabel
+ * @property {string} sendLabel
+ * @property {string} answerSent
+ * @property {string} noMeasureChosen
+ * @property {number} maxReasonCharacters
+ */
+
+/**
+ * The pupil's answer as the lesson keeps it; the measure also by the name
+ * farbsuche-statistik gives it, as a learning platform records it.
+ * @typedef {object} GivenAnswer
+ * @property {object} worst a core.Measure
+ * @property {string} worstName
+ * @property {string} reason
+ * @property {boolean} sent
+ */
+
+/**
+ * The answer step as it stands.
+ * @typedef {object} AnswerStep
+ * @property {GivenAnswer | null} answer
+ * @property {string} correctName the name of the worst measure
+ * @property {boolean} correct
+ * @property {number} score 100 for the right measure, else 0
+ * @property {boolean} workedThrough every measure tried on one colour, the answer sent
+ * @property {string} progress what is left to do
+ * @property {string[]} evidence once sent: the runs, the comparison, one sentence on both
  */
 
 /**

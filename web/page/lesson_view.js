@@ -16,7 +16,7 @@ export class LessonView {
     this.lesson = lesson;
     this.layout = layout;
     this.controls = controls;
-    this.page = page; // stage, area, statusLine, announcer
+    this.page = page; // stage, area, statusLine, announcer, and afterShow() if any
     /** @type {LessonFrame | null} */
     this.frame = null;
     this.foundAt = -Infinity; // when the found face last appeared
@@ -50,6 +50,7 @@ export class LessonView {
     }
     else if (!frame.found && focusOnFoundFace) c.Command3.focus();
     if (frame.announcement) this.say(frame.announcement);
+    this.page.afterShow?.();
   }
 
   showControl(control, shown) {

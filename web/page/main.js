@@ -5,6 +5,7 @@
 // the address's start value or a new colour, and wires every control to the
 // lesson, whose frame the view then draws.
 
+import { AnswerView } from './answer_view.js';
 import { buildClientArea, placeClientArea } from './client_area.js';
 import { ComparisonView } from './comparison_view.js';
 import { download, openDialog, showSvg } from './dialogs.js';
@@ -238,7 +239,7 @@ function wireTools(core, lesson, view, stepper, begin) {
   wireStartValueDialog(core, lesson, view, begin);
   wireHistory(lesson);
   const comparison = new ComparisonView(core, (text) => view.say(text), tellNotice,
-    servedOverHttp);
+    servedOverHttp, (done) => lesson.noteComparison(done));
   byId('open-comparison').onclick = () => comparison.open(view.frame.startValue);
   byId('open-guide').onclick = () => {
     if (!byId('guide-text').hasChildNodes()) fillGuide(core);
@@ -254,8 +255,15 @@ function startLesson(core) {
   controls.Option1.querySelector('input').checked = true;
 
   const lesson = new core.Lesson();
-  const view = new LessonView(lesson, layout, controls,
-    { stage: byId('stage'), area, statusLine: byId('status-line'), announcer: byId('announcer') });
+  const answer = new AnswerView(core, lesson, layout, (text) => view.say(text), () => {});
+  const view = new LessonView(lesson, layout, controls, {
+    stage: byId('stage'),
+    area,
+    statusLine: byId('status-line'),
+    announcer: byId('announcer'),
+    // The answer's progress follows every run.
+    afterShow: () => answer.e.dialog.open && answer.show(),
+  });
   const stepper = createStepper(core, lesson, view, area);
   // Every new search: start it, show it, tell why a start value was refused,
   // keep the address on it.

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Antwort geben": the pupil names the measure they find worst and says why.
+// The lesson keeps each change as a draft until the answer is sent; then it
+// stays, and the dialog shows what the pupil's runs and Maße vergleichen say.
+// Its words are the lesson's, as in the window.
+
+import { openDialog } from './dialogs.js';
+import { byId } from './elements.js';
+
+export class AnswerView {
+  // say() speaks to the live region; changed() hears of every draft and the send.
+  constructor(core, lesson, layout, say, changed) {
+    this.core = core;
+    this.lesson = lesson;
+    this.say = say;
+    this.changed = changed;
+    const texts = core.texts();
+    this.texts = texts;
+    this.e = {
+      dialog: byId('answer-dialog'),
+      measures: byId('answer-measures'),
+      reason: byId('answer-reason'),
+      count: byId('answer-count'),
+      problem: byId('answer-problem'),
+      progress: byId('answer-progress'),
+      evidence: byId('answer-evidence'),
+      send: byId('answer-send'),
+    };
+    byId('open-answer').textContent = texts.answerTitle;
+    byId('answer-title').textContent = texts.answerTitle;
+    byId('answer-question').textContent = texts.answerQuestion;
+    byId('answer-reason-label').textContent = texts.reasonLabel;
+    this.e.send.textContent = texts.sendLabel;
+    this.e.reason.maxLength = texts.maxReasonCharacters;
+    const options = layout.controls.filter((each) => each.kind === 'option');
+    for (const control of options.sort((a, b) => a.measure.value - b.measure.value)) {
+      const label = document.createElement('label');
+      const input = Object.assign(document.createElement('input'),
+        { type: 'radio', name: 'worst', value: String(control.measure.value) });
+      label.append(input, ` ${control.caption}`);
+      this.e.measures.append(label);
+    }
+    this.e.measures.addEventListener('change', () => this.draft());
+    this.e.reason.addEventListener('input', () => this.draft());
+    // "Antwort abschicken" submits, so Enter in a field sends too.
+    byId('answer-form').onsubmit = (event) => {
+      event.preventDefault();
+      this.send();
+    };
+    byId('open-answer').onclick = () => this.open();
+  }
+
+  open() {
+    this.show();
+    openDialog(this.e.dialog);
+  }
+
+  // The measure checked, as the core names it, or null.
+  chosen() {
+    const checked = this.e.measures.querySelector('input:checked');
+    return checked && Object.values(this.core.Measure).find(
+      (measure) => measure.value === Number(checked.value));
+  }
+
+  showProblem(text) {
+    this.e.problem.textContent = text;
+    this.e.problem.hidden = !text;
+    if (text) this.say(text);
+  }
+
+  draft() {
+    this.e.count.textContent = this.core.reasonCount(this.e.reason.value);
+    const measure = this.chosen();
+    if (!measure || this.lesson.answer().answer?.sent) return;
+    this.showProblem(this.lesson.draftAnswer(measure, this.e.reason.value));
+    this.changed();
+  }
+
+  send() {
+    const measure = this.chosen();
+    const problem = measure ? this.lesson.sendAnswer(measure, this.e.reason.value)
+      : this.texts.noMeasureChosen;
+    this.showProblem(problem);
+    if (problem) return;
+    this.show();
+    this.changed();
+    this.say(this.e.evidence.innerText);
+    this.e.evidence.focus();
+  }
+
+  // Shows the lesson's answer step as it stands; the fields take a kept answer.
+  show() {
+    const { answer, progress, evidence } = this.lesson.answer();
+    if (answer) {
+      if (this.e.reason.value !== answer.reason && (answer.sent || !this.e.reason.value))
+        this.e.reason.value = answer.reason;
+      this.e.measures.querySelector(`input[value="${answer.worst.value}"]`).checked = true;
+    }
+    const sent = Boolean(answer?.sent);
+    for (const input of this.e.measures.querySelectorAll('input')) input.disabled = sent;
+    this.e.reason.readOnly = sent;
+    this.e.send.disabled = sent;
+    this.e.count.textContent = this.core.reasonCount(this.e.reason.value);
+    this.e.progress.textContent = progress;
+    const lines = sent ? [this.texts.answerSent, ...evidence] : [];
+    this.e.evidence.replaceChildren(...lines.map((line) =>
+      Object.assign(document.createElement('p'), { textContent: line })));
+    this.e.evidence.hidden = !sent;
+  }
+}
