@@ -16,6 +16,9 @@ namespace farbsuche {
 namespace {
 
 constexpr std::string_view Heading = "farbsuche 1";
+// Between records: a learning platform may refuse line breaks in what it keeps.
+constexpr char Separator = ';';
+constexpr std::string_view AnswerRecord = ";antwort ";
 constexpr std::string_view Letters = "SQP"; // in the order of AllMeasures
 
 // Beyond any lesson a class plays; a kept text asking for more is refused,
@@ -99,15 +102,15 @@ std::optional<Run> ReadRun(std::string_view text) {
 }
 
 // The word before the first space, and the rest after it.
-std::pair<std::string_view, std::string_view> SplitWord(std::string_view line) {
-    const std::size_t space = line.find(' ');
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view record) {
+    const std::size_t space = record.find(' ');
     if (space == std::string_view::npos)
-        return {line, {}};
-    return {line.substr(0, space), line.substr(space + 1)};
+        return {record, {}};
+    return {record.substr(0, space), record.substr(space + 1)};
 }
 
-bool ReadLine(std::string_view line, KeptLesson& kept) {
-    const auto [key, rest] = SplitWord(line);
+bool ReadRecord(std::string_view record, KeptLesson& kept) {
+    const auto [key, rest] = SplitWord(record);
     if (key == "startwert") {
         const auto value = Whole(rest);
         kept.startValue = value.value_or(0);
@@ -141,24 +144,28 @@ bool ReadLine(std::string_view line, KeptLesson& kept) {
     return false;
 }
 
+// The records, parted by Separator; the answer's, whose reason may hold the
+// separator, comes last and runs to the end.
 std::optional<KeptLesson> Read(std::string_view text) {
+    const std::size_t answerAt = text.find(AnswerRecord);
+    std::string_view records = text.substr(0, answerAt);
+    if (!records.starts_with(Heading))
+        return std::nullopt;
+    records.remove_prefix(Heading.size());
     KeptLesson kept;
-    bool first = true;
     bool withStartValue = false;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (first) {
-            if (line != Heading)
-                return std::nullopt;
-            first = false;
-            continue;
-        }
-        withStartValue |= line.starts_with("startwert ");
-        if (!ReadLine(line, kept))
+    while (!records.empty()) {
+        if (records.front() != Separator)
+            return std::nullopt;
+        records.remove_prefix(1);
+        const std::string_view record = records.substr(0, records.find(Separator));
+        records.remove_prefix(record.size());
+        withStartValue |= record.starts_with("startwert ");
+        if (!ReadRecord(record, kept))
             return std::nullopt;
     }
+    if (answerAt != std::string_view::npos && !ReadRecord(text.substr(answerAt + 1), kept))
+        return std::nullopt;
     if (!withStartValue)
         return std::nullopt;
     return kept;
@@ -211,22 +218,24 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
 } // namespace
 
 std::string KeepLesson(const Lesson& lesson, std::size_t maxBytes) {
-    std::string kept = std::string(Heading) + "\nstartwert " + std::to_string(lesson.StartValue()) +
-                       "\nmass " + LetterOf(lesson.Chosen()) + "\nbewertungen " +
-                       (lesson.Frame().scoresShown ? "1" : "0");
-    if (const auto& answer = lesson.Answer().answer) {
-        kept += "\nantwort " + std::string(1, LetterOf(answer->worst)) +
-                (answer->sent ? " 1 " : " 0 ") + answer->reason;
+    const std::string head = std::string(Heading) + ";startwert " +
+                             std::to_string(lesson.StartValue()) + ";mass " +
+                             LetterOf(lesson.Chosen()) + ";bewertungen " +
+                             (lesson.Frame().scoresShown ? "1" : "0");
+    std::string answer;
+    if (const auto& given = lesson.Answer().answer) {
+        answer = std::string(AnswerRecord) + LetterOf(given->worst) + (given->sent ? " 1 " : " 0 ") +
+                 given->reason;
     }
     std::string runs;
     const std::vector<Run> all = RunsOf(lesson.History().Colours().back());
     for (auto run = all.rbegin(); run != all.rend(); ++run) {
-        std::string line = "\nlauf " + RunText(*run);
-        if (kept.size() + runs.size() + line.size() > maxBytes)
+        const std::string record = ";lauf " + RunText(*run);
+        if (head.size() + runs.size() + record.size() + answer.size() > maxBytes)
             break;
-        runs.insert(0, line);
+        runs.insert(0, record);
     }
-    return kept + runs;
+    return head + runs + answer;
 }
 
 bool ResumeLesson(Lesson& lesson, std::string_view kept) {

@@ -14,8 +14,9 @@ namespace farbsuche {
 // A lesson kept as a short text, for a learning platform to hand back when the
 // pupil comes again: the start value, the runs on the current colour as the
 // measures each generation was bred under, the measure chosen, whether the
-// scores are shown, and the answer. At most maxBytes long: the oldest runs are
-// left out where all would not fit.
+// scores are shown, and the answer, in records parted by ";" with no line
+// break. At most maxBytes long: the oldest runs are left out where all would
+// not fit.
 std::string KeepLesson(const Lesson& lesson, std::size_t maxBytes);
 
 // Plays a kept lesson into lesson, which then stands where the kept one stood.

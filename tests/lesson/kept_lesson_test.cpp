@@ -30,20 +30,20 @@ Lesson PlayedLesson() {
 
 TEST(KeptLesson, NamesTheStartValueTheRunsByMeasureAndTheAnswer) {
     Lesson lesson = PlayedLesson();
-    EXPECT_EQ(KeepLesson(lesson, 4096), "farbsuche 1\nstartwert 4711\nmass P\nbewertungen 0\n"
-                                        "lauf S3Q1\nlauf P1");
+    EXPECT_EQ(KeepLesson(lesson, 4096),
+              "farbsuche 1;startwert 4711;mass P;bewertungen 0;lauf S3Q1;lauf P1");
     lesson.ShowScores(true);
-    lesson.DraftAnswer(Squares, "Es ist\nlangsam.");
-    EXPECT_EQ(KeepLesson(lesson, 4096), "farbsuche 1\nstartwert 4711\nmass P\nbewertungen 1\n"
-                                        "antwort Q 0 Es ist langsam.\nlauf S3Q1\nlauf P1");
+    lesson.DraftAnswer(Squares, "Es ist\nlangsam; sehr.");
+    EXPECT_EQ(KeepLesson(lesson, 4096), "farbsuche 1;startwert 4711;mass P;bewertungen 1;"
+                                        "lauf S3Q1;lauf P1;antwort Q 0 Es ist langsam; sehr.");
 }
 
 TEST(KeptLesson, LeavesOutTheOldestRunsWhereAllDoNotFit) {
     const Lesson lesson = PlayedLesson();
-    const std::string withoutFirst = "farbsuche 1\nstartwert 4711\nmass P\nbewertungen 0\nlauf P1";
+    const std::string withoutFirst = "farbsuche 1;startwert 4711;mass P;bewertungen 0;lauf P1";
     EXPECT_EQ(KeepLesson(lesson, withoutFirst.size()), withoutFirst);
     EXPECT_EQ(KeepLesson(lesson, withoutFirst.size() - 1),
-              "farbsuche 1\nstartwert 4711\nmass P\nbewertungen 0");
+              "farbsuche 1;startwert 4711;mass P;bewertungen 0");
 }
 
 TEST(KeptLesson, PlayedBackTheLessonStandsWhereItStood) {
@@ -51,7 +51,7 @@ TEST(KeptLesson, PlayedBackTheLessonStandsWhereItStood) {
     lesson.Choose(Squares);
     lesson.NextGeneration(); // a run under the product, then one under the squares
     lesson.ShowScores(true);
-    lesson.SendAnswer(Product, "Es bleibt stecken.");
+    lesson.SendAnswer(Product, "Es bleibt stecken; immer.");
 
     Lesson resumed([] { return 1; });
     ASSERT_TRUE(ResumeLesson(resumed, KeepLesson(lesson, 4096)));
@@ -64,13 +64,13 @@ TEST(KeptLesson, PlayedBackTheLessonStandsWhereItStood) {
     const auto answer = resumed.Answer().answer;
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->worst, Product);
-    EXPECT_EQ(answer->reason, "Es bleibt stecken.");
+    EXPECT_EQ(answer->reason, "Es bleibt stecken; immer.");
     EXPECT_TRUE(answer->sent);
 }
 
 TEST(KeptLesson, WithoutRunsTheSearchBeginsAnewOnTheStartValue) {
     Lesson lesson([] { return 1; });
-    ASSERT_TRUE(ResumeLesson(lesson, "farbsuche 1\nstartwert 4711\nmass Q\nbewertungen 0"));
+    ASSERT_TRUE(ResumeLesson(lesson, "farbsuche 1;startwert 4711;mass Q;bewertungen 0"));
     EXPECT_EQ(lesson.StartValue(), 4711u);
     EXPECT_EQ(lesson.Search().Generation(), 1);
     EXPECT_EQ(lesson.BredUnder(), Sum);
@@ -90,19 +90,20 @@ TEST_P(RefusedKeptLesson, LeavesTheLessonAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RefusedKeptLesson,
-    testing::Values("", "farbsuche 2\nstartwert 1", "farbsuche 1\nmass S",
-                    "farbsuche 1\nstartwert 9007199254740992", "farbsuche 1\nstartwert -1",
-                    "farbsuche 1\nstartwert 1\nlauf X3", "farbsuche 1\nstartwert 1\nlauf S0",
-                    "farbsuche 1\nstartwert 1\nlauf S", "farbsuche 1\nstartwert 1\nlauf 3S",
-                    "farbsuche 1\nstartwert 1\nlauf S99999999999999999999",
+    testing::Values("", "farbsuche 2;startwert 1", "farbsuche 1;mass S",
+                    "farbsuche 1;startwert 9007199254740992", "farbsuche 1;startwert -1",
+                    "farbsuche 1;startwert 1;lauf X3", "farbsuche 1;startwert 1;lauf S0",
+                    "farbsuche 1;startwert 1;lauf S", "farbsuche 1;startwert 1;lauf 3S",
+                    "farbsuche 1;startwert 1;lauf S99999999999999999999",
                     // More generations than any lesson plays.
-                    "farbsuche 1\nstartwert 1\nlauf S150000\nlauf S50001",
+                    "farbsuche 1;startwert 1;lauf S150000;lauf S50001",
                     // 611 is found at once; no generation follows.
-                    "farbsuche 1\nstartwert 611\nlauf S2", "farbsuche 1\nstartwert 1\nmass SQ",
-                    "farbsuche 1\nstartwert 1\nantwort P 2 weil",
-                    "farbsuche 1\nstartwert 1\nantwort P1 weil",
+                    "farbsuche 1;startwert 611;lauf S2", "farbsuche 1;startwert 1;mass SQ",
+                    "farbsuche 1;startwert 1;antwort P 2 weil",
+                    "farbsuche 1;startwert 1;antwort P1 weil",
                     // Sent with no reason.
-                    "farbsuche 1\nstartwert 1\nantwort P 1 ", "farbsuche 1\nstartwert 1\nnoch 1"));
+                    "farbsuche 1;startwert 1;antwort P 1 ", "farbsuche 1;startwert 1;noch 1",
+                    "farbsuche 1;;startwert 1", "farbsuche 1\nstartwert 1"));
 
 } // namespace
 } // namespace farbsuche

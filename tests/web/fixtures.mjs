@@ -25,10 +25,11 @@ const types = {
   '.svg': 'image/svg+xml',
   '.webmanifest': 'application/manifest+json',
   '.woff2': 'font/woff2',
+  '.zip': 'application/zip',
 };
 
-// Serves split/ on a free port of 127.0.0.1, as scripts/serve does.
-function serve(folder) {
+// Serves a folder, split/ as scripts/serve does, on a free port of 127.0.0.1.
+export function serve(folder) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(folder, name.endsWith('/') ? `${name}index.html` : name);

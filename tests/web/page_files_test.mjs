@@ -29,8 +29,10 @@ test('the list names every file of the page but the two the build writes anew', 
   assert.deepEqual([...listed].sort(), sources.sort());
 });
 
+// All but the learning platform's package, which only a teacher fetches, once.
 test('the service worker keeps every file of the served page', () => {
-  const served = readdirSync(split).filter((name) => name !== 'service_worker.js');
+  const served = readdirSync(split)
+    .filter((name) => !['service_worker.js', 'farbsuche-scorm.zip'].includes(name));
   const { files } = kept(path.join(split, 'service_worker.js'));
   assert.deepEqual([...files].sort(), ['./', ...served].sort());
   assert.ok(files.includes('comparison_worker.js'));

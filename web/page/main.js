@@ -11,10 +11,15 @@ import { ComparisonView } from './comparison_view.js';
 import { download, openDialog, showSvg } from './dialogs.js';
 import { byId } from './elements.js';
 import { LessonView } from './lesson_view.js';
+import { Platform } from './platform.js';
+import { packageWithStartValue } from './scorm_package.js';
 import { addressWithStartValue, startValueInAddress } from './start_value.js';
 import { Stepper } from './stepping.js';
 
 const servedOverHttp = location.protocol === 'http:' || location.protocol === 'https:';
+// The served page's modules are files of their own; the single file's are
+// inline, and it has no files beside it: no service worker, no package.
+const servedAsFiles = import.meta.url.endsWith('.js');
 
 // The notice area; empty text hides it.
 function showNotice(text) {
@@ -67,6 +72,26 @@ function fillGuide(core) {
   }
 }
 
+// "Als Moodle-Paket speichern": the package for the school's learning platform,
+// every pupil's lesson on the start value entered.
+function wirePackageSaving(core, view, input, showProblem) {
+  const button = byId('save-package');
+  button.hidden = !servedAsFiles;
+  button.onclick = async () => {
+    const value = input.value.trim();
+    const problem = core.startValueProblem(value);
+    showProblem(problem);
+    if (problem) return;
+    try {
+      download('farbsuche-scorm.zip', await packageWithStartValue(value), 'application/zip');
+      view.say(`Das Moodle-Paket mit Startwert ${value} ist gespeichert.`);
+    } catch {
+      showProblem('Das Moodle-Paket ließ sich nicht holen. Ist die Seite ohne Verbindung zum '
+        + 'Server, lade sie neu, sobald sie wieder eine hat.');
+    }
+  };
+}
+
 function wireStartValueDialog(core, lesson, view, begin) {
   const input = byId('start-value-input');
   const problem = byId('start-value-problem');
@@ -88,19 +113,21 @@ function wireStartValueDialog(core, lesson, view, begin) {
     showLink();
     openDialog(byId('start-value-dialog'));
   };
+  const showProblem = (text) => {
+    problem.textContent = text;
+    problem.hidden = !text;
+    if (text) view.say(text);
+  };
   // "Beginnen" is the form's one submit button, so Enter in the field begins too.
   byId('start-value-form').onsubmit = (event) => {
     event.preventDefault();
     const text = core.startValueProblem(input.value.trim());
-    problem.textContent = text;
-    problem.hidden = !text;
-    if (text) {
-      view.say(text);
-      return;
-    }
+    showProblem(text);
+    if (text) return;
     byId('start-value-dialog').close();
     begin(() => lesson.startWithText(input.value.trim()));
   };
+  wirePackageSaving(core, view, input, showProblem);
 }
 
 // Verlauf: the current colour's runs, or those of a colour searched earlier.
@@ -255,14 +282,21 @@ function startLesson(core) {
   controls.Option1.querySelector('input').checked = true;
 
   const lesson = new core.Lesson();
-  const answer = new AnswerView(core, lesson, layout, (text) => view.say(text), () => {});
+  const platform = Platform.connect(tellNotice);
+  const answer = new AnswerView(core, lesson, layout, (text) => view.say(text),
+    () => platform?.keep(lesson));
   const view = new LessonView(lesson, layout, controls, {
     stage: byId('stage'),
     area,
     statusLine: byId('status-line'),
     announcer: byId('announcer'),
-    // The answer's progress follows every run.
-    afterShow: () => answer.e.dialog.open && answer.show(),
+    afterShow: () => {
+      // The answer's progress follows every run.
+      if (answer.e.dialog.open) answer.show();
+      // A platform commits where a run begins or ends.
+      const frame = view.frame;
+      platform?.keep(lesson, { commit: frame.generation === 1 || !frame.stepsOn });
+    },
   });
   const stepper = createStepper(core, lesson, view, area);
   // Every new search: start it, show it, tell why a start value was refused,
@@ -276,9 +310,25 @@ function startLesson(core) {
   };
   const newColour = () => begin(() => lesson.newColour());
 
-  const addressValue = startValueInAddress(location.href);
-  if (addressValue === null) newColour();
-  else begin(() => lesson.startWithText(addressValue));
+  // The lesson goes on where the pupil left it on the platform; else it begins
+  // on the start value the teacher fixed in the package, the address's, or a
+  // new colour.
+  const kept = platform?.keptLesson();
+  if (kept && lesson.resume(kept)) {
+    view.show();
+    rememberStartValue(view.frame);
+  } else {
+    const fixedValue = platform?.fixedStartValue() ?? null;
+    const addressValue = fixedValue ?? startValueInAddress(location.href);
+    if (addressValue === null) newColour();
+    else begin(() => lesson.startWithText(addressValue));
+    if (kept) tellNotice('Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.');
+  }
+  if (platform) {
+    platform.begin(lesson);
+    byId('answer-dialog').addEventListener('close', () => platform.keep(lesson, { commit: true }));
+    addEventListener('pagehide', () => platform.finish(lesson));
+  }
 
   controls.Command3.onclick = () => {
     lesson.nextGeneration();
@@ -321,7 +371,7 @@ async function start() {
   requestAnimationFrame(() => performance.mark('farbsuche-grid-painted'));
   // After the first grid, so that keeping the files for offline use does not
   // slow down the start.
-  if (servedOverHttp && 'serviceWorker' in navigator)
+  if (servedOverHttp && servedAsFiles && 'serviceWorker' in navigator)
     navigator.serviceWorker.register('service_worker.js');
 }
 

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The learning platform (Moodle, ILIAS …) the page runs in as a SCORM 1.2
+// package, if any: found as SCORM 1.2's run-time environment says, told of the
+// lesson's progress, the pupil's answer and what to keep for next time. Every
+// call's error code is checked; a value the platform refuses gets a German
+// notice, and the lesson goes on. Outside a platform there is none.
+
+// SCORM 1.2's limit for cmi.suspend_data, in characters; kept as UTF-8 bytes,
+// which are never fewer.
+const keptLength = 4096;
+// How far up the frames the API is looked for, as SCORM 1.2's own example does.
+const mostFrames = 500;
+const interactionId = 'schlechtestes-mass';
+
+function apiAbove(start) {
+  let frame = start;
+  for (let tries = 0; frame && tries < mostFrames; tries++) {
+    try {
+      if (frame.API) return frame.API;
+    } catch {
+      return null; // a frame of another origin
+    }
+    if (frame.parent === frame) return null;
+    frame = frame.parent;
+  }
+  return null;
+}
+
+// The parents up to the top first, then the window that opened this one.
+function findApi() {
+  return apiAbove(window) ?? (window.opener ? apiAbove(window.opener) : null);
+}
+
+const two = (number) => String(Math.floor(number)).padStart(2, '0');
+
+// CMITimespan, HH:MM:SS.SS.
+function timespan(milliseconds) {
+  const seconds = milliseconds / 1000;
+  const hours = Math.min(9999, Math.floor(seconds / 3600));
+  const rest = (seconds % 60).toFixed(2).padStart(5, '0');
+  return `${two(hours)}:${two((seconds / 60) % 60)}:${rest === '60.00' ? '59.99' : rest}`;
+}
+
+// CMITime, the time of day, HH:MM:SS.
+function timeOfDay(date) {
+  return `${two(date.getHours())}:${two(date.getMinutes())}:${two(date.getSeconds())}`;
+}
+
+export class Platform {
+  // Connects to the platform the page runs in; null outside one, or where the
+  // platform does not take the page in (notify() then says so).
+  static connect(notify) {
+    const api = findApi();
+    if (!api) return null;
+    const platform = new Platform(api, notify);
+    if (platform.call('LMSInitialize', '') !== 'true') {
+      notify('Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, '
+        + 'aber die Lernplattform erfährt nichts von ihr.');
+      return null;
+    }
+    return platform;
+  }
+
+  constructor(api, notify) {
+    this.api = api;
+    this.notify = notify;
+    this.started = performance.now();
+    this.completed = false;
+    this.answerRecorded = false;
+    this.begun = false; // keeps nothing before the lesson stands where it begins
+    this.finished = false;
+  }
+
+  // Calls the API; a result with an error code other than 0 is a refusal,
+  // which the notice names, and gives null.
+  call(name, ...values) {
+    let result;
+    let code;
+    try {
+      result = String(this.api[name](...values));
+      code = String(this.api.LMSGetLastError());
+    } catch {
+      code = 'unbekannt';
+    }
+    if (code === '0') return result;
+    const element = values.length > 0 && values[0] ? `„${values[0]}“` : name;
+    let reason = '';
+    try {
+      reason = String(this.api.LMSGetErrorString(code));
+    } catch { /* no words for it */ }
+    this.notify(`Die Lernplattform hat ${element} nicht angenommen (Fehler ${code}`
+      + `${reason ? `: ${reason}` : ''}). Die Farbsuche läuft weiter; was die Lernplattform `
+      + 'nicht annimmt, bleibt nur auf dieser Seite.');
+    return null;
+  }
+
+  get(element) {
+    return this.call('LMSGetValue', element) ?? '';
+  }
+
+  set(element, value) {
+    return this.call('LMSSetValue', element, String(value)) === 'true';
+  }
+
+  commit() {
+    this.call('LMSCommit', '');
+  }
+
+  // The start value the teacher fixed in the package ("startwert=4711"), or null.
+  fixedStartValue() {
+    return /^startwert=(\d+)$/.exec(this.get('cmi.launch_data').trim())?.[1] ?? null;
+  }
+
+  // What the page kept last time, or ''.
+  keptLesson() {
+    return this.get('cmi.suspend_data');
+  }
+
+  // The lesson has begun: a first visit is under way from now on.
+  begin(lesson) {
+    const status = this.get('cmi.core.lesson_status');
+    this.completed = status === 'completed' || status === 'passed';
+    if (status === '' || status === 'not attempted') this.set('cmi.core.lesson_status', 'incomplete');
+    // An answer sent in an earlier visit is on the platform already.
+    this.answerRecorded = Boolean(lesson.answer().answer?.sent);
+    this.begun = true;
+    this.keep(lesson, { commit: true });
+  }
+
+  // Hands the platform what is worth keeping: the lesson as text, the answer
+  // once it is sent, the completion once the lesson is worked through. Commits
+  // only when asked to, since a platform may send each commit to its server.
+  keep(lesson, { commit = false } = {}) {
+    if (!this.begun || this.finished) return;
+    this.set('cmi.suspend_data', lesson.kept(keptLength));
+    const step = lesson.answer();
+    if (step.answer?.sent && !this.answerRecorded) {
+      this.recordAnswer(step);
+      commit = true;
+    }
+    if (step.workedThrough && !this.completed) {
+      this.completed = this.set('cmi.core.lesson_status', 'completed');
+      commit = true;
+    }
+    if (commit) this.commit();
+  }
+
+  recordAnswer({ answer, correctName, correct, score }) {
+    const n = this.get('cmi.interactions._count') || '0';
+    const field = (name) => `cmi.interactions.${n}.${name}`;
+    this.set(field('id'), interactionId);
+    this.set(field('type'), 'choice');
+    this.set(field('student_response'), answer.worstName);
+    this.set(field('correct_responses.0.pattern'), correctName);
+    this.set(field('result'), correct ? 'correct' : 'wrong');
+    this.set(field('time'), timeOfDay(new Date()));
+    this.set('cmi.core.score.min', 0);
+    this.set('cmi.core.score.max', 100);
+    this.set('cmi.core.score.raw', score);
+    this.set('cmi.comments', answer.reason);
+    this.answerRecorded = true;
+  }
+
+  // The pupil leaves: the session's time, the lesson to resume, and the end.
+  finish(lesson) {
+    if (this.finished) return;
+    this.keep(lesson);
+    this.finished = true;
+    this.set('cmi.core.session_time', timespan(performance.now() - this.started));
+    this.set('cmi.core.exit', 'suspend');
+    this.commit();
+    this.call('LMSFinish', '');
+  }
+}
