@@ -98,6 +98,15 @@ void AddRules(std::vector<GuideBlock>& guide) {
                 "Generationen es braucht.")}});
 }
 
+// The answer step, where a face offers it.
+GuideBlock GiveAnswer(std::string where) {
+    return {Kind::ListItem,
+            {Strong(std::move(where)),
+             Plain(" nimmt deine Antwort: welches Maß das schlechteste ist und warum, in ein "
+                   "oder zwei Sätzen. Bis du sie abschickst, kannst du sie ändern; danach zeigt "
+                   "es, was deine Läufe und „Maße vergleichen“ sagen.")}};
+}
+
 // The helper that tries one measure on the colour, where a face offers it.
 GuideBlock SameColourUnder(std::string where) {
     return {Kind::ListItem,
@@ -129,6 +138,7 @@ void AddWindowHelpers(std::vector<GuideBlock>& guide) {
                      {Strong("Auswertung → Maße vergleichen"),
                       Plain(" (Strg+M) lässt jedes Maß viele Suchen machen und zeigt, wie oft "
                             "und wie schnell es die Farbe findet.")}});
+    guide.push_back(GiveAnswer("Auswertung → Antwort geben (Strg+G)"));
 }
 
 void AddPageHelpers(std::vector<GuideBlock>& guide) {
@@ -156,6 +166,7 @@ void AddPageHelpers(std::vector<GuideBlock>& guide) {
                      {Strong("Maße vergleichen"),
                       Plain(" lässt jedes Maß viele Suchen machen und zeigt, wie oft und wie "
                             "schnell es die Farbe findet.")}});
+    guide.push_back(GiveAnswer("Antwort geben"));
 }
 
 // Where each face offers an action: the window's menu entry with its keys, or

@@ -218,14 +218,13 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
 } // namespace
 
 std::string KeepLesson(const Lesson& lesson, std::size_t maxBytes) {
-    const std::string head = std::string(Heading) + ";startwert " +
-                             std::to_string(lesson.StartValue()) + ";mass " +
-                             LetterOf(lesson.Chosen()) + ";bewertungen " +
-                             (lesson.Frame().scoresShown ? "1" : "0");
+    const std::string head =
+        std::string(Heading) + ";startwert " + std::to_string(lesson.StartValue()) + ";mass " +
+        LetterOf(lesson.Chosen()) + ";bewertungen " + (lesson.Frame().scoresShown ? "1" : "0");
     std::string answer;
     if (const auto& given = lesson.Answer().answer) {
-        answer = std::string(AnswerRecord) + LetterOf(given->worst) + (given->sent ? " 1 " : " 0 ") +
-                 given->reason;
+        answer = std::string(AnswerRecord) + LetterOf(given->worst) +
+                 (given->sent ? " 1 " : " 0 ") + given->reason;
     }
     std::string runs;
     const std::vector<Run> all = RunsOf(lesson.History().Colours().back());

@@ -56,7 +56,8 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
                 Draft();
         });
     }
-    auto* reasonLabel = new QLabel(QStringLiteral("&%1:").arg(QString::fromUtf8(ReasonLabel)), this);
+    auto* reasonLabel =
+        new QLabel(QStringLiteral("&%1:").arg(QString::fromUtf8(ReasonLabel)), this);
     reasonLabel->setBuddy(reason_);
     reason_->setTabChangesFocus(true);
     reason_->setAccessibleName(QString::fromUtf8(ReasonLabel));
@@ -107,9 +108,9 @@ void AnswerWindow::Draft() {
 
 void AnswerWindow::Send() {
     const auto chosen = Chosen();
-    const std::string problem = chosen
-                                    ? form_.SendAnswer(*chosen, reason_->toPlainText().toStdString())
-                                    : std::string(NoMeasureChosenText);
+    const std::string problem =
+        chosen ? form_.SendAnswer(*chosen, reason_->toPlainText().toStdString())
+               : std::string(NoMeasureChosenText);
     ShowLine(problem_, problem);
     if (!problem.empty()) {
         announcer_->Say(problem_->text());

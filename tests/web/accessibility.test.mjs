@@ -62,6 +62,16 @@ for (const { startValue, colour } of targets) {
     await expectNoViolations(page, 'Maße vergleichen');
     await dialog.getByRole('button', { name: 'Schließen' }).click();
 
+    await page.getByRole('button', { name: 'Antwort geben' }).click();
+    const answer = page.getByRole('dialog', { name: 'Antwort geben' });
+    await answer.getByRole('button', { name: 'Antwort abschicken' }).click();
+    await expectNoViolations(page, 'Antwort geben, with its problem');
+    await answer.getByLabel('Min: dr * dg * db').check();
+    await answer.getByLabel('Warum? Ein oder zwei Sätze').fill('Es bleibt stecken.');
+    await answer.getByRole('button', { name: 'Antwort abschicken' }).click();
+    await expectNoViolations(page, 'Antwort geben, sent');
+    await answer.getByRole('button', { name: 'Schließen' }).click();
+
     await page.getByRole('button', { name: 'Anleitung' }).click();
     await expectNoViolations(page, 'Anleitung');
     await page.getByRole('dialog', { name: 'Anleitung' }).getByRole('button', { name: 'Schließen' }).click();

@@ -345,10 +345,12 @@ TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
     answer->Send();
     EXPECT_TRUE(form.CurrentLesson().Answer().answer->sent);
     const QString shown = answer->Shown();
-    for (const char* line : {"Deine Antwort ist abgeschickt.\nDeine Läufe auf dieser Farbe (Startwert",
-                             "\nMin: dr * dg * db: noch kein Lauf\n",
-                             "\nMaße vergleichen mit 50 Suchen je Maß hat gefunden: "})
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line << " in " << shown.toStdString();
+    for (const char* line :
+         {"Deine Antwort ist abgeschickt.\nDeine Läufe auf dieser Farbe (Startwert",
+          "\nMin: dr * dg * db: noch kein Lauf\n",
+          "\nMaße vergleichen mit 50 Suchen je Maß hat gefunden: "})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line)))
+            << line << " in " << shown.toStdString();
     EXPECT_FALSE(answer->findChild<QPushButton*>()->isEnabled());
     EXPECT_STREQ(answer->focusWidget()->metaObject()->className(), "QLabel");
 
