@@ -167,3 +167,59 @@ test.describe('in a learning platform', () => {
       }
     });
 });
+
+// A platform that takes the page in but refuses one value, or does not take it
+// in at all: the page says so in German, and the lesson goes on.
+function refusingPlatform(initialises) {
+  return `<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Lernplattform</title>
+<script>
+window.API = {
+  error: '0',
+  set: [],
+  LMSInitialize() { this.error = ${initialises} ? '0' : '101'; return String(${initialises}); },
+  LMSGetValue(element) { this.error = '0'; return element === 'cmi.core.lesson_status' ? 'not attempted' : ''; },
+  LMSSetValue(element, value) {
+    this.set.push(element);
+    this.error = element === 'cmi.suspend_data' ? '405' : '0';
+    return String(this.error === '0');
+  },
+  LMSCommit() { this.error = '0'; return 'true'; },
+  LMSFinish() { this.error = '0'; return 'true'; },
+  LMSGetLastError() { return this.error; },
+  LMSGetErrorString(code) { return code === '405' ? 'Incorrect Data Type' : 'General Exception'; },
+  LMSGetDiagnostic() { return ''; },
+};
+</script></head>
+<body><iframe src="index.html" title="Farbsuche" style="width: 1200px; height: 760px"></iframe></body></html>`;
+}
+
+test('a platform that refuses a value or the page gets a German notice, and the lesson goes on',
+  async ({ page }) => {
+    const folder = mkdtempSync(path.join(tmpdir(), 'farbsuche-verweigert-'));
+    copyFileSync(path.join(webBuild, 'single', 'farbsuche.html'), path.join(folder, 'index.html'));
+    const server = await serve(folder);
+    try {
+      for (const [initialises, notice] of [
+        [true, 'Die Lernplattform hat „cmi.suspend_data“ nicht angenommen (Fehler 405: '
+          + 'Incorrect Data Type). Die Farbsuche läuft weiter; was die Lernplattform nicht '
+          + 'annimmt, bleibt nur auf dieser Seite.'],
+        [false, 'Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, '
+          + 'aber die Lernplattform erfährt nichts von ihr.'],
+      ]) {
+        writeFileSync(path.join(folder, 'lms.html'), refusingPlatform(initialises));
+        await page.goto(`http://127.0.0.1:${server.address().port}/lms.html`);
+        const frame = page.frameLocator('iframe');
+        await frame.locator('html[data-ready="true"]').waitFor();
+        await expect(frame.locator('#notice')).toHaveText(notice);
+        await control(frame, 'Command3').click();
+        await expect(control(frame, 'Label7')).toHaveText('2');
+        if (!initialises) continue;
+        // Said once: the press that hands the refused value over again says nothing.
+        await expect(frame.locator('#notice')).toBeHidden();
+        expect(await page.evaluate(() => window.API.set)).toContain('cmi.core.lesson_status');
+      }
+    } finally {
+      server.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });

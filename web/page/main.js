@@ -282,7 +282,13 @@ function startLesson(core) {
   controls.Option1.querySelector('input').checked = true;
 
   const lesson = new core.Lesson();
-  const platform = Platform.connect(tellNotice);
+  // What the platform says before the lesson shows waits until it does.
+  let shown = false;
+  let waitingNotice = '';
+  const platform = Platform.connect((text) => {
+    if (shown) tellNotice(text);
+    else waitingNotice = text;
+  });
   const answer = new AnswerView(core, lesson, layout, (text) => view.say(text),
     () => platform?.keep(lesson));
   const view = new LessonView(lesson, layout, controls, {
@@ -322,8 +328,10 @@ function startLesson(core) {
     const addressValue = fixedValue ?? startValueInAddress(location.href);
     if (addressValue === null) newColour();
     else begin(() => lesson.startWithText(addressValue));
-    if (kept) tellNotice('Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.');
+    if (kept) waitingNotice = 'Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.';
   }
+  shown = true;
+  if (waitingNotice) tellNotice(waitingNotice);
   if (platform) {
     platform.begin(lesson);
     byId('answer-dialog').addEventListener('close', () => platform.keep(lesson, { commit: true }));

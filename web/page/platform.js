@@ -71,6 +71,7 @@ export class Platform {
     this.answerRecorded = false;
     this.begun = false; // keeps nothing before the lesson stands where it begins
     this.finished = false;
+    this.refused = new Set();
   }
 
   // Calls the API; a result with an error code other than 0 is a refusal,
@@ -86,6 +87,9 @@ export class Platform {
     }
     if (code === '0') return result;
     const element = values.length > 0 && values[0] ? `„${values[0]}“` : name;
+    // Once for each element: a platform refuses the same value at every change.
+    if (this.refused.has(element)) return null;
+    this.refused.add(element);
     let reason = '';
     try {
       reason = String(this.api.LMSGetErrorString(code));
