@@ -224,7 +224,8 @@ test('on an upright phone the lesson is stacked, fills the height and nothing ov
 
 // Classic scrollbars (Windows, many projectors) would show a scrollbar for a
 // single pixel too much; the page must fit its window exactly, scores shown.
-for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024]]) {
+for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024], [390, 844], [820, 1180],
+  [1180, 820], [1366, 768], [1024, 768]]) {
   test(`nothing scrolls at ${width} x ${height}`, async ({ page, open }) => {
     await page.setViewportSize({ width, height });
     await open('?startwert=4711');
