@@ -27,8 +27,9 @@ const runs = Number(process.argv[2] ?? 100_000);
 
 // What a first visit loads (the service worker fetches the same files once more).
 const firstVisit = ['index.html', 'farbsuche.css', 'farbsuche-core.js', 'farbsuche-core.wasm',
-  'main.js', 'client_area.js', 'comparison_view.js', 'dialogs.js', 'lesson_view.js',
-  'start_value.js', 'stepping.js', 'manifest.webmanifest', 'farbsuche.svg',
+  'main.js', 'answer_view.js', 'client_area.js', 'comparison_view.js', 'dialogs.js',
+  'elements.js', 'lesson_view.js', 'platform.js', 'scorm_package.js', 'start_value.js',
+  'stepping.js', 'manifest.webmanifest', 'farbsuche.svg',
   'farbsuche-narrow.woff2', 'service_worker.js'];
 
 function gzipped(file) {
