@@ -65,6 +65,7 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
     problem_->setAccessibleName(QStringLiteral("Problem"));
     evidence_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     evidence_->setFocusPolicy(Qt::StrongFocus);
+    evidence_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
     connect(send_, &QPushButton::clicked, this, &AnswerWindow::Send);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
