@@ -3,6 +3,7 @@
 
 #include "experiment/history.h"
 
+#include "experiment/character_count.h"
 #include "experiment/measures.h"
 #include "experiment/svg_parts.h"
 #include "search/colour_search.h"
@@ -86,9 +87,7 @@ struct LabelBox {
 
 // About how wide text is in the chart's 12-pixel sans-serif type.
 double TextWidth(const std::string& text) {
-    const auto characters =
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    return 6.6 * static_cast<double>(characters);
+    return 6.6 * static_cast<double>(CharacterCount(text));
 }
 
 // A place for a label of width next to a run's end at x, y: right of the end

@@ -3,6 +3,7 @@
 
 #include "experiment/summary.h"
 
+#include "experiment/character_count.h"
 #include "experiment/measures.h"
 #include "experiment/number_format.h"
 
@@ -41,8 +42,7 @@ std::string Percent(double share) {
 
 // Pads text to width columns, counting characters rather than UTF-8 bytes.
 std::string Padded(const std::string& text, std::size_t width, bool right) {
-    const auto characters = static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    const std::size_t characters = CharacterCount(text);
     const std::string padding(width > characters ? width - characters : 0, ' ');
     return right ? padding + text : text + padding;
 }

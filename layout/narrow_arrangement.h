@@ -24,7 +24,7 @@ struct TwipsShift {
 
 constexpr TwipsShift NarrowShift(std::string_view name) {
     if (name.starts_with("Picture1(") || name == "Label5")
-        return {-3234, -240}; // the grid, centred at the top
+        return {-3234, -240}; // the grid with the found message, centred at the top
     if (name == "Option1")
         return {246, 3264};
     if (name == "Option2")

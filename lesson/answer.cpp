@@ -3,6 +3,7 @@
 
 #include "lesson/answer.h"
 
+#include "experiment/character_count.h"
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
 
@@ -25,16 +26,16 @@ void Count(std::span<const experiment::HistoryPoint> run, RgbTriple target,
         run.begin(), run.end(), [measure](const auto& point) { return point.measure == measure; });
     const experiment::HistoryPoint& last = run.back();
     const bool found = last.distance < ColourSearch::FoundBelow;
-    if (!oneMeasure || (last.generation == 1 && !found))
+    const bool stuck = !found && IsStuck(measure, last.parent, target);
+    if (!oneMeasure || (last.generation == 1 && !found && !stuck))
         return;
     MeasureRuns& counted = runs[IndexOf(measure)];
     ++counted.runs;
+    counted.stuck += stuck ? 1 : 0;
     if (found) {
         ++counted.found;
         if (counted.fewestGenerations == 0 || last.generation < counted.fewestGenerations)
             counted.fewestGenerations = last.generation;
-    } else if (IsStuck(measure, last.parent, target)) {
-        ++counted.stuck;
     }
 }
 
@@ -113,12 +114,6 @@ std::string Progress(const std::array<MeasureRuns, 3>& runs, bool tried, bool se
     return progress + ".";
 }
 
-int Characters(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
-}
-
 } // namespace
 
 std::array<MeasureRuns, 3> RunsByMeasure(const experiment::ColourHistory& colour) {
@@ -184,13 +179,14 @@ ComparisonShares SharesOf(const experiment::ComparisonReport& report, int runsPe
 }
 
 std::string ReasonCountText(const std::string& reason) {
-    return std::to_string(Characters(KeptReason(reason))) + " von " +
+    return std::to_string(experiment::CharacterCount(KeptReason(reason))) + " von " +
            std::to_string(MaxReasonCharacters) + " Zeichen";
 }
 
 std::string ReasonProblem(const std::string& reason, bool sending) {
     const std::string kept = KeptReason(reason);
-    if (const int length = Characters(kept); length > MaxReasonCharacters) {
+    if (const auto length = static_cast<int>(experiment::CharacterCount(kept));
+        length > MaxReasonCharacters) {
         return "Die Begründung ist " + std::to_string(length) +
                " Zeichen lang; erlaubt sind höchstens " + std::to_string(MaxReasonCharacters) + ".";
     }
@@ -201,16 +197,18 @@ std::string ReasonProblem(const std::string& reason, bool sending) {
 
 AnswerFrame AnswerFrameOf(const std::optional<PupilAnswer>& answer,
                           std::span<const experiment::ColourHistory> colours,
-                          const std::optional<ComparisonShares>& comparison) {
+                          const std::optional<ComparisonShares>& comparison, bool triedBefore) {
     AnswerFrame frame;
     frame.answer = answer;
     frame.correct = answer && answer->worst == WorstMeasure;
     const experiment::ColourHistory& colour = colours.back();
     const std::array<MeasureRuns, 3> runs = RunsByMeasure(colour);
-    const bool tried = std::any_of(colours.begin(), colours.end(), [](const auto& each) {
-        return EveryMeasureTried(RunsByMeasure(each));
-    });
+    const bool tried =
+        triedBefore || std::any_of(colours.begin(), colours.end(), [](const auto& each) {
+            return EveryMeasureTried(RunsByMeasure(each));
+        });
     const bool sent = answer && answer->sent;
+    frame.everyMeasureTried = tried;
     frame.workedThrough = sent && tried;
     frame.progress = Progress(runs, tried, sent);
     if (!sent)

@@ -84,7 +84,8 @@ std::string KeptReason(const std::string& reason);
 // The answer step as a face shows it.
 struct AnswerFrame {
     std::optional<PupilAnswer> answer;
-    bool correct = false; // the answer names WorstMeasure
+    bool correct = false;           // the answer names WorstMeasure
+    bool everyMeasureTried = false; // on one colour of the lesson
     // Worked through: every measure tried on one colour, and the answer sent.
     bool workedThrough = false;
     std::string progress; // what is left to do, or that nothing is
@@ -93,10 +94,19 @@ struct AnswerFrame {
     std::vector<std::string> evidence;
 };
 
-// The answer step with the colours searched, the current one last.
+// The answer step with the colours searched, the current one last;
+// triedBefore: every measure was tried on a colour no longer among them.
 // REQUIRES: colours is not empty.
 AnswerFrame AnswerFrameOf(const std::optional<PupilAnswer>& answer,
                           std::span<const experiment::ColourHistory> colours,
-                          const std::optional<ComparisonShares>& comparison);
+                          const std::optional<ComparisonShares>& comparison, bool triedBefore);
+
+// The measure as a learning platform records the pupil's choice: the number
+// of its option, "1" to "3", since a choice there is one character.
+constexpr char ChoiceKey(ScoreMeasure measure) {
+    return measure == ScoreMeasure::SumOfDifferences ? '1'
+           : measure == ScoreMeasure::SumOfSquares   ? '2'
+                                                     : '3';
+}
 
 } // namespace farbsuche

@@ -3,7 +3,7 @@
 
 #include "lesson/kept_lesson.h"
 
-#include "search/colour_search.h"
+#include "experiment/start_value.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,6 +37,7 @@ struct KeptLesson {
     std::vector<Run> runs;
     ScoreMeasure chosen = ScoreMeasure::SumOfDifferences;
     bool scoresShown = false;
+    bool everyMeasureTried = false; // on a colour not kept, perhaps
     std::optional<PupilAnswer> answer;
 };
 
@@ -112,9 +113,9 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view record)
 bool ReadRecord(std::string_view record, KeptLesson& kept) {
     const auto [key, rest] = SplitWord(record);
     if (key == "startwert") {
-        const auto value = Whole(rest);
+        const auto value = experiment::ReadStartValue(std::string(rest));
         kept.startValue = value.value_or(0);
-        return value && static_cast<std::uint64_t>(*value) <= ColourSearch::MaxStartValue;
+        return value.has_value();
     }
     if (key == "lauf") {
         auto run = ReadRun(rest);
@@ -137,8 +138,8 @@ bool ReadRecord(std::string_view record, KeptLesson& kept) {
         kept.answer = PupilAnswer{*measure, std::string(rest.substr(4)), rest[2] == '1'};
         return true;
     }
-    if (key == "bewertungen") {
-        kept.scoresShown = rest == "1";
+    if (key == "bewertungen" || key == "probiert") {
+        (key == "bewertungen" ? kept.scoresShown : kept.everyMeasureTried) = rest == "1";
         return rest == "0" || rest == "1";
     }
     return false;
@@ -209,6 +210,8 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
     }
     lesson.Choose(kept.chosen);
     lesson.ShowScores(kept.scoresShown);
+    if (kept.everyMeasureTried)
+        lesson.RecallEveryMeasureTried();
     if (!kept.answer)
         return true;
     const auto& [worst, reason, sent] = *kept.answer;
@@ -218,11 +221,13 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
 } // namespace
 
 std::string KeepLesson(const Lesson& lesson, std::size_t maxBytes) {
+    const AnswerFrame step = lesson.Answer();
     const std::string head =
         std::string(Heading) + ";startwert " + std::to_string(lesson.StartValue()) + ";mass " +
-        LetterOf(lesson.Chosen()) + ";bewertungen " + (lesson.Frame().scoresShown ? "1" : "0");
+        LetterOf(lesson.Chosen()) + ";bewertungen " + (lesson.ScoresShown() ? "1" : "0") +
+        ";probiert " + (step.everyMeasureTried ? "1" : "0");
     std::string answer;
-    if (const auto& given = lesson.Answer().answer) {
+    if (const auto& given = step.answer) {
         answer = std::string(AnswerRecord) + LetterOf(given->worst) +
                  (given->sent ? " 1 " : " 0 ") + given->reason;
     }

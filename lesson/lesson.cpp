@@ -64,7 +64,7 @@ std::string Lesson::SendAnswer(ScoreMeasure worst, const std::string& reason) {
 }
 
 AnswerFrame Lesson::Answer() const {
-    return AnswerFrameOf(answer_, history_.Colours(), comparison_);
+    return AnswerFrameOf(answer_, history_.Colours(), comparison_, triedBefore_);
 }
 
 void Lesson::NextGeneration() {

@@ -84,13 +84,17 @@ public:
     std::string SendAnswer(ScoreMeasure worst, const std::string& reason);
     // What Maße vergleichen found, which the answer's evidence compares.
     void NoteComparison(const ComparisonShares& shares) { comparison_ = shares; }
+    // A kept lesson recalls that every measure was tried on a colour it did not keep.
+    void RecallEveryMeasureTried() { triedBefore_ = true; }
     // The answer step as it stands, on the current colour.
+    // REQUIRES: a search was started.
     AnswerFrame Answer() const;
 
     const ColourSearch& Search() const { return search_; }
     std::uint64_t StartValue() const { return startValue_; }
     ScoreMeasure Chosen() const { return chosen_; }
     ScoreMeasure BredUnder() const { return bredUnder_; }
+    bool ScoresShown() const { return scoresShown_; }
     const experiment::HistoryLog& History() const { return history_; }
 
 private:
@@ -110,6 +114,7 @@ private:
     std::string announcement_;
     std::optional<PupilAnswer> answer_;
     std::optional<ComparisonShares> comparison_;
+    bool triedBefore_ = false;
 };
 
 } // namespace farbsuche

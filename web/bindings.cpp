@@ -265,21 +265,21 @@ val Result(const Comparison& comparison) {
 }
 
 // The answer step as the page shows it and hands it to a learning platform:
-// the measures by the names farbsuche-statistik gives them, and the score.
+// the measures as its choices, and the score.
 val Answer(const Lesson& lesson) {
     const AnswerFrame frame = lesson.Answer();
     val answer = val::object();
     if (frame.answer) {
         val given = val::object();
         given.set("worst", frame.answer->worst);
-        given.set("worstName", std::string(experiment::MeasureName(frame.answer->worst)));
+        given.set("worstKey", std::string(1, ChoiceKey(frame.answer->worst)));
         given.set("reason", frame.answer->reason);
         given.set("sent", frame.answer->sent);
         answer.set("answer", given);
     } else {
         answer.set("answer", val::null());
     }
-    answer.set("correctName", std::string(experiment::MeasureName(WorstMeasure)));
+    answer.set("correctKey", std::string(1, ChoiceKey(WorstMeasure)));
     answer.set("correct", frame.correct);
     answer.set("score", frame.correct ? 100 : 0);
     answer.set("workedThrough", frame.workedThrough);

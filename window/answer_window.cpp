@@ -42,7 +42,7 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), reason_(new QPlainTextEdit(this)),
       count_(new QLabel(this)), problem_(WrappedLine(this)), progress_(WrappedLine(this)),
       evidence_(WrappedLine(this)),
-      send_(new QPushButton(QStringLiteral("Antwort &abschicken"), this)),
+      send_(new QPushButton(QLatin1Char('&') + QString::fromUtf8(SendLabel), this)),
       announcer_(new Announcer(this)) {
     setWindowTitle(QString::fromUtf8(AnswerTitle) + QStringLiteral(" – Farbsuche"));
     auto* question = new QGroupBox(QString::fromUtf8(AnswerQuestion), this);

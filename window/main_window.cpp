@@ -4,6 +4,7 @@
 #include "window/main_window.h"
 
 #include "layout/form1_layout.h"
+#include "lesson/answer.h"
 #include "lesson/lesson_texts.h"
 #include "window/announcer.h"
 #include "window/answer_window.h"
@@ -169,8 +170,8 @@ void MainWindow::CreateEvaluationMenu() {
                     [this] { OpenHistory(); });
     menu->addAction(QStringLiteral("&Maße vergleichen"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
                     [this] { OpenComparison(); });
-    menu->addAction(QStringLiteral("&Antwort geben"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
-                    [this] { OpenAnswer(); });
+    menu->addAction(QLatin1Char('&') + QString::fromUtf8(AnswerTitle),
+                    QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { OpenAnswer(); });
 }
 
 namespace {
@@ -200,6 +201,8 @@ CompareWindow& MainWindow::OpenComparison() {
         connect(compareWindow_, &CompareWindow::Finished, this, [this] {
             const ComparisonResult& result = compareWindow_->Result();
             form_->NoteComparison(SharesOf(result.report, result.experiment.runs));
+            if (answerWindow_)
+                answerWindow_->ShowAnswer();
         });
     }
     return Raised(*compareWindow_);

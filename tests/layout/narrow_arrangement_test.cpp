@@ -56,8 +56,8 @@ TEST(NarrowArrangement, StacksGridValuesOptionsAndButtons) {
         EXPECT_LE(above.top + above.height, NarrowPlaceOf(topDown[i]).top)
             << topDown[i - 1] << " above " << topDown[i];
     }
-    // The grid keeps its shape: the parent in the middle of its row.
-    EXPECT_EQ(NarrowPlaceOf("Picture1(0)").left, 726 + 1200);
+    // The grid keeps its shape: the parent 1200 twips right of offspring 4.
+    EXPECT_EQ(NarrowPlaceOf("Picture1(0)").left - NarrowPlaceOf("Picture1(4)").left, 1200);
     EXPECT_EQ(NarrowPlaceOf("Command1").top, NarrowPlaceOf("Command3").top);
     EXPECT_EQ(NarrowPlaceOf("Command2").top, NarrowPlaceOf("Command3").top);
 }

@@ -67,6 +67,15 @@ TEST(RunsByMeasure, CountsRunsWhollyUnderOneMeasureThatWentAnywhere) {
     EXPECT_EQ(WorstOfRuns(runs), Product);
 }
 
+// Under the product a parent matching a channel never moves: stuck at once.
+TEST(RunsByMeasure, ARunStuckAtItsFirstGenerationWentToItsEnd) {
+    experiment::ColourHistory colour{{{128, 40, 200}, 7}, {}, 0};
+    AddRun(colour, {Product}, Grey, 72 + 88);
+    const auto runs = RunsByMeasure(colour);
+    EXPECT_EQ(runs[2].runs, 1);
+    EXPECT_EQ(runs[2].stuck, 1);
+}
+
 TEST(RunsByMeasure, AColourFoundAtOnceCountsForItsMeasure) {
     experiment::ColourHistory colour = Colour();
     AddRun(colour, {Squares}, Near, 5);
@@ -102,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WorstCase>& info) { return std::string(info.param.name); });
 
 TEST(AnswerFrame, BeforeTheAnswerSaysWhatIsLeftAndShowsNoEvidence) {
-    const AnswerFrame frame = AnswerFrameOf(std::nullopt, Colours(Colour()), std::nullopt);
+    const AnswerFrame frame = AnswerFrameOf(std::nullopt, Colours(Colour()), std::nullopt, false);
     EXPECT_FALSE(frame.workedThrough);
     EXPECT_EQ(frame.progress,
               "Noch offen: auf dieser Farbe mit „Gleiche Farbe mit …“ bis zum Ende probieren: "
@@ -119,7 +128,7 @@ TEST(AnswerFrame, ASentAnswerShowsTheRunsTheComparisonAndWhereTheyDiffer) {
     const PupilAnswer answer{Squares, "Es dauert am längsten.", true};
     const ComparisonShares shares{1000, {1.0, 0.998, 0.123}, Product};
 
-    const AnswerFrame frame = AnswerFrameOf(answer, Colours(colour), shares);
+    const AnswerFrame frame = AnswerFrameOf(answer, Colours(colour), shares, false);
     EXPECT_FALSE(frame.correct);
     // Squares was left off before its end.
     EXPECT_FALSE(frame.workedThrough);
@@ -146,17 +155,17 @@ TEST(AnswerFrame, TheComparingSentenceFollowsTheRuns) {
     const ComparisonShares agreeing{1000, {1.0, 1.0, 0.2}, Product};
     const ComparisonShares differing{10, {0.5, 1.0, 1.0}, Sum};
 
-    const AnswerFrame frame = AnswerFrameOf(answer, Colours(colour), agreeing);
+    const AnswerFrame frame = AnswerFrameOf(answer, Colours(colour), agreeing, false);
     EXPECT_TRUE(frame.correct);
     EXPECT_TRUE(frame.workedThrough);
     EXPECT_EQ(frame.progress, "Geschafft: Jedes Maß ist auf einer Farbe bis zum Ende probiert, "
                               "und deine Antwort ist abgeschickt.");
     EXPECT_EQ(frame.evidence.back(), "Deine Läufe und der Vergleich über viele Suchen zeigen "
                                      "dasselbe schlechteste Maß: „Min: dr * dg * db“.");
-    EXPECT_EQ(AnswerFrameOf(answer, Colours(colour), differing).evidence.back(),
+    EXPECT_EQ(AnswerFrameOf(answer, Colours(colour), differing, false).evidence.back(),
               "Deine Läufe zeigen „Min: dr * dg * db“ als schlechtestes Maß, der Vergleich über "
               "viele Suchen „Min: dr+dg+db“: Wenige Läufe auf einer Farbe können täuschen.");
-    EXPECT_EQ(AnswerFrameOf(answer, Colours(colour), std::nullopt).evidence.back(),
+    EXPECT_EQ(AnswerFrameOf(answer, Colours(colour), std::nullopt, false).evidence.back(),
               "Was viele Suchen sagen, zeigt „Maße vergleichen“.");
 }
 
@@ -224,7 +233,7 @@ TEST(LessonAnswer, ChangesUntilSentThenStaysAndCountsWhenEveryMeasureWasTried) {
     for (const ScoreMeasure measure : {Product, Sum, Squares})
         TryToTheEnd(lesson, measure);
     EXPECT_TRUE(lesson.Answer().workedThrough);
-    // Worked through it stays, on a new colour too.
+    // Worked through it stays, on a new colour too, and after being kept.
     lesson.StartWith(4711);
     EXPECT_TRUE(lesson.Answer().workedThrough);
     EXPECT_EQ(lesson.Answer().progress, "Geschafft: Jedes Maß ist auf einer Farbe bis zum Ende "

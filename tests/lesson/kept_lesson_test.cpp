@@ -31,19 +31,21 @@ Lesson PlayedLesson() {
 TEST(KeptLesson, NamesTheStartValueTheRunsByMeasureAndTheAnswer) {
     Lesson lesson = PlayedLesson();
     EXPECT_EQ(KeepLesson(lesson, 4096),
-              "farbsuche 1;startwert 4711;mass P;bewertungen 0;lauf S3Q1;lauf P1");
+              "farbsuche 1;startwert 4711;mass P;bewertungen 0;probiert 0;lauf S3Q1;lauf P1");
     lesson.ShowScores(true);
     lesson.DraftAnswer(Squares, "Es ist\nlangsam; sehr.");
     EXPECT_EQ(KeepLesson(lesson, 4096), "farbsuche 1;startwert 4711;mass P;bewertungen 1;"
-                                        "lauf S3Q1;lauf P1;antwort Q 0 Es ist langsam; sehr.");
+                                        "probiert 0;lauf S3Q1;lauf P1;antwort Q 0 Es ist langsam; "
+                                        "sehr.");
 }
 
 TEST(KeptLesson, LeavesOutTheOldestRunsWhereAllDoNotFit) {
     const Lesson lesson = PlayedLesson();
-    const std::string withoutFirst = "farbsuche 1;startwert 4711;mass P;bewertungen 0;lauf P1";
+    const std::string withoutFirst =
+        "farbsuche 1;startwert 4711;mass P;bewertungen 0;probiert 0;lauf P1";
     EXPECT_EQ(KeepLesson(lesson, withoutFirst.size()), withoutFirst);
     EXPECT_EQ(KeepLesson(lesson, withoutFirst.size() - 1),
-              "farbsuche 1;startwert 4711;mass P;bewertungen 0");
+              "farbsuche 1;startwert 4711;mass P;bewertungen 0;probiert 0");
 }
 
 TEST(KeptLesson, PlayedBackTheLessonStandsWhereItStood) {
@@ -70,11 +72,23 @@ TEST(KeptLesson, PlayedBackTheLessonStandsWhereItStood) {
 
 TEST(KeptLesson, WithoutRunsTheSearchBeginsAnewOnTheStartValue) {
     Lesson lesson([] { return 1; });
-    ASSERT_TRUE(ResumeLesson(lesson, "farbsuche 1;startwert 4711;mass Q;bewertungen 0"));
-    EXPECT_EQ(lesson.StartValue(), 4711u);
+    ASSERT_TRUE(
+        ResumeLesson(lesson, "farbsuche 1;startwert 9007199254740991;mass Q;bewertungen 0"));
+    EXPECT_EQ(lesson.StartValue(), 9007199254740991u);
+    EXPECT_FALSE(lesson.Answer().everyMeasureTried);
     EXPECT_EQ(lesson.Search().Generation(), 1);
     EXPECT_EQ(lesson.BredUnder(), Sum);
     EXPECT_EQ(lesson.Chosen(), Squares);
+}
+
+// Every measure tried on a colour the text no longer holds: still tried.
+TEST(KeptLesson, RecallsThatEveryMeasureWasTriedOnAnEarlierColour) {
+    Lesson lesson([] { return 1; });
+    ASSERT_TRUE(ResumeLesson(lesson, "farbsuche 1;startwert 4711;probiert 1;antwort P 1 Weil."));
+    EXPECT_TRUE(lesson.Answer().workedThrough);
+    EXPECT_EQ(
+        KeepLesson(lesson, 4096),
+        "farbsuche 1;startwert 4711;mass S;bewertungen 0;probiert 1;lauf S1;antwort P 1 Weil.");
 }
 
 class RefusedKeptLesson : public testing::TestWithParam<const char*> {};
@@ -103,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "farbsuche 1;startwert 1;antwort P1 weil",
                     // Sent with no reason.
                     "farbsuche 1;startwert 1;antwort P 1 ", "farbsuche 1;startwert 1;noch 1",
-                    "farbsuche 1;;startwert 1", "farbsuche 1\nstartwert 1"));
+                    "farbsuche 1;;startwert 1", "farbsuche 1\nstartwert 1",
+                    "farbsuche 1;startwert 1;probiert 2"));
 
 } // namespace
 } // namespace farbsuche

@@ -180,3 +180,17 @@ test('a comparison advances a slice at a time and reports only when done', () =>
   assert.match(result.finished, /^Fertig mit Startwert 7\. Am schlechtesten schneidet .* ab\.$/);
   comparison.delete();
 });
+
+// The WebAssembly's long has 32 bits; a start value has up to 53.
+test('a kept lesson comes back on the largest start value', () => {
+  const lesson = new core.Lesson();
+  lesson.startWithText('9007199254740991');
+  lesson.nextGeneration();
+  const again = new core.Lesson();
+  assert.equal(again.resume(lesson.kept(4096)), true);
+  assert.equal(again.frame().startValue, '9007199254740991');
+  assert.equal(again.frame().generation, 2);
+  assert.deepEqual(again.frame().target, lesson.frame().target);
+  again.delete();
+  lesson.delete();
+});

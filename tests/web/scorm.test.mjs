@@ -136,9 +136,9 @@ test.describe('in a learning platform', () => {
         expect(stored.interactions['0']).toMatchObject({
           id: 'schlechtestes-mass',
           type: 'choice',
-          student_response: 'produkt',
+          student_response: '3', // the third option, the product
           result: 'correct',
-          correct_responses: { 0: { pattern: 'produkt' } },
+          correct_responses: { 0: { pattern: '3' } },
         });
         expect(stored.interactions['0'].time).toMatch(/^\d{2}:\d{2}:\d{2}$/);
         expect(stored.suspend_data.length).toBeLessThanOrEqual(4096);

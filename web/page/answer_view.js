@@ -31,7 +31,7 @@ export class AnswerView {
     byId('open-answer').textContent = texts.answerTitle;
     byId('answer-title').textContent = texts.answerTitle;
     byId('answer-question').textContent = texts.answerQuestion;
-    byId('answer-reason-label').textContent = texts.reasonLabel;
+    byId('answer-reason-label').textContent = `${texts.reasonLabel}:`;
     this.e.send.textContent = texts.sendLabel;
     this.e.reason.maxLength = texts.maxReasonCharacters;
     const options = layout.controls.filter((each) => each.kind === 'option');
@@ -44,7 +44,7 @@ export class AnswerView {
     }
     this.e.measures.addEventListener('change', () => this.draft());
     this.e.reason.addEventListener('input', () => this.draft());
-    // "Antwort abschicken" submits, so Enter in a field sends too.
+    // "Antwort abschicken" submits, so Enter on a choice sends too.
     byId('answer-form').onsubmit = (event) => {
       event.preventDefault();
       this.send();

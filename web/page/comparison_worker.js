@@ -22,6 +22,7 @@ async function run({ settings: { runs, maxGenerations, startValue }, first, coun
     }
   }
   const packed = share.packed();
+  share.delete();
   self.postMessage({ type: 'share', first, packed }, [packed.buffer]);
 }
 

@@ -82,11 +82,11 @@
  */
 
 /**
- * The pupil's answer as the lesson keeps it; the measure also by the name
- * farbsuche-statistik gives it, as a learning platform records it.
+ * The pupil's answer as the lesson keeps it; the measure also as the choice a
+ * learning platform records, its option's number "1" to "3".
  * @typedef {object} GivenAnswer
  * @property {object} worst a core.Measure
- * @property {string} worstName
+ * @property {string} worstKey
  * @property {string} reason
  * @property {boolean} sent
  */
@@ -95,7 +95,7 @@
  * The answer step as it stands.
  * @typedef {object} AnswerStep
  * @property {GivenAnswer | null} answer
- * @property {string} correctName the name of the worst measure
+ * @property {string} correctKey the choice of the worst measure
  * @property {boolean} correct
  * @property {number} score 100 for the right measure, else 0
  * @property {boolean} workedThrough every measure tried on one colour, the answer sent

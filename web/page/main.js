@@ -282,6 +282,7 @@ function startLesson(core) {
   controls.Option1.querySelector('input').checked = true;
 
   const lesson = new core.Lesson();
+  let lastShown = null; // the frame shown before, for the platform's commits
   // What the platform says before the lesson shows waits until it does.
   let shown = false;
   let waitingNotice = '';
@@ -299,9 +300,12 @@ function startLesson(core) {
     afterShow: () => {
       // The answer's progress follows every run.
       if (answer.e.dialog.open) answer.show();
-      // A platform commits where a run begins or ends.
+      // A platform commits where a run begins or ends, not at every press.
       const frame = view.frame;
-      platform?.keep(lesson, { commit: frame.generation === 1 || !frame.stepsOn });
+      const began = frame.generation === 1 && lastShown?.generation !== 1;
+      const ended = !frame.stepsOn && (lastShown?.stepsOn ?? true);
+      lastShown = frame;
+      platform?.keep(lesson, { commit: began || ended });
     },
   });
   const stepper = createStepper(core, lesson, view, area);
@@ -331,7 +335,8 @@ function startLesson(core) {
     if (kept) waitingNotice = 'Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.';
   }
   shown = true;
-  if (waitingNotice) tellNotice(waitingNotice);
+  // After what the start said, if anything.
+  if (waitingNotice) tellNotice([byId('notice').textContent, waitingNotice].filter(Boolean).join(' '));
   if (platform) {
     platform.begin(lesson);
     byId('answer-dialog').addEventListener('close', () => platform.keep(lesson, { commit: true }));

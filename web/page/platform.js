@@ -144,20 +144,22 @@ export class Platform {
       this.recordAnswer(step);
       commit = true;
     }
+    // Once: a platform that refuses it would refuse it at every change.
     if (step.workedThrough && !this.completed) {
-      this.completed = this.set('cmi.core.lesson_status', 'completed');
+      this.set('cmi.core.lesson_status', 'completed');
+      this.completed = true;
       commit = true;
     }
     if (commit) this.commit();
   }
 
-  recordAnswer({ answer, correctName, correct, score }) {
+  recordAnswer({ answer, correctKey, correct, score }) {
     const n = this.get('cmi.interactions._count') || '0';
     const field = (name) => `cmi.interactions.${n}.${name}`;
     this.set(field('id'), interactionId);
     this.set(field('type'), 'choice');
-    this.set(field('student_response'), answer.worstName);
-    this.set(field('correct_responses.0.pattern'), correctName);
+    this.set(field('student_response'), answer.worstKey);
+    this.set(field('correct_responses.0.pattern'), correctKey);
     this.set(field('result'), correct ? 'correct' : 'wrong');
     this.set(field('time'), timeOfDay(new Date()));
     this.set('cmi.core.score.min', 0);
