@@ -274,6 +274,22 @@ function wireTools(core, lesson, view, stepper, begin) {
   };
 }
 
+// The lesson goes on where the pupil left it on the platform; else it begins on
+// the start value the teacher fixed in the package, the address's, or a new
+// colour. Returns what to tell when the platform's kept lesson was unreadable.
+function beginWhereLeft(lesson, view, platform, begin, newColour) {
+  const kept = platform?.keptLesson();
+  if (kept && lesson.resume(kept)) {
+    view.show();
+    rememberStartValue(view.frame);
+    return '';
+  }
+  const startValue = platform?.fixedStartValue() ?? startValueInAddress(location.href);
+  if (startValue === null) newColour();
+  else begin(() => lesson.startWithText(startValue));
+  return kept ? 'Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.' : '';
+}
+
 function startLesson(core) {
   const layout = core.form1Layout();
   document.title = layout.title;
@@ -282,7 +298,6 @@ function startLesson(core) {
   controls.Option1.querySelector('input').checked = true;
 
   const lesson = new core.Lesson();
-  let lastShown = null; // the frame shown before, for the platform's commits
   // What the platform says before the lesson shows waits until it does.
   let shown = false;
   let waitingNotice = '';
@@ -300,12 +315,7 @@ function startLesson(core) {
     afterShow: () => {
       // The answer's progress follows every run.
       if (answer.e.dialog.open) answer.show();
-      // A platform commits where a run begins or ends, not at every press.
-      const frame = view.frame;
-      const began = frame.generation === 1 && lastShown?.generation !== 1;
-      const ended = !frame.stepsOn && (lastShown?.stepsOn ?? true);
-      lastShown = frame;
-      platform?.keep(lesson, { commit: began || ended });
+      platform?.shown(lesson, view.frame);
     },
   });
   const stepper = createStepper(core, lesson, view, area);
@@ -320,20 +330,8 @@ function startLesson(core) {
   };
   const newColour = () => begin(() => lesson.newColour());
 
-  // The lesson goes on where the pupil left it on the platform; else it begins
-  // on the start value the teacher fixed in the package, the address's, or a
-  // new colour.
-  const kept = platform?.keptLesson();
-  if (kept && lesson.resume(kept)) {
-    view.show();
-    rememberStartValue(view.frame);
-  } else {
-    const fixedValue = platform?.fixedStartValue() ?? null;
-    const addressValue = fixedValue ?? startValueInAddress(location.href);
-    if (addressValue === null) newColour();
-    else begin(() => lesson.startWithText(addressValue));
-    if (kept) waitingNotice = 'Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.';
-  }
+  const notReadBack = beginWhereLeft(lesson, view, platform, begin, newColour);
+  if (notReadBack) waitingNotice = notReadBack;
   shown = true;
   // After what the start said, if anything.
   if (waitingNotice) tellNotice([byId('notice').textContent, waitingNotice].filter(Boolean).join(' '));

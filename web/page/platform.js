@@ -72,6 +72,7 @@ export class Platform {
     this.begun = false; // keeps nothing before the lesson stands where it begins
     this.finished = false;
     this.refused = new Set();
+    this.lastFrame = null;
   }
 
   // Calls the API; a result with an error code other than 0 is a refusal,
@@ -131,6 +132,15 @@ export class Platform {
     this.answerRecorded = Boolean(lesson.answer().answer?.sent);
     this.begun = true;
     this.keep(lesson, { commit: true });
+  }
+
+  // The lesson shows frame: kept at every change, committed only where a run
+  // begins or ends, since a platform may send each commit to its server.
+  shown(lesson, frame) {
+    const began = frame.generation === 1 && this.lastFrame?.generation !== 1;
+    const ended = !frame.stepsOn && (this.lastFrame?.stepsOn ?? true);
+    this.lastFrame = frame;
+    this.keep(lesson, { commit: began || ended });
   }
 
   // Hands the platform what is worth keeping: the lesson as text, the answer
