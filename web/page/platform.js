@@ -145,7 +145,7 @@ export class Platform {
 
   // Hands the platform what is worth keeping: the lesson as text, the answer
   // once it is sent, the completion once the lesson is worked through. Commits
-  // only when asked to, since a platform may send each commit to its server.
+  // when asked to, and for the answer and the completion.
   keep(lesson, { commit = false } = {}) {
     if (!this.begun || this.finished) return;
     this.set('cmi.suspend_data', lesson.kept(keptLength));
