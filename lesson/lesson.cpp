@@ -45,16 +45,23 @@ void Lesson::RestartSameColourUnder(ScoreMeasure measure) {
     RestartSameColour();
 }
 
-std::string Lesson::DraftAnswer(ScoreMeasure worst, const std::string& reason) {
-    if (answer_ && answer_->sent)
-        return "Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.";
+std::string Lesson::DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
+    if (!worst)
+        return {}; // nothing to keep before a measure is chosen
+    if (answer_ && answer_->sent) {
+        const bool unchanged = *worst == answer_->worst && KeptReason(reason) == answer_->reason;
+        return unchanged ? std::string()
+                         : "Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.";
+    }
     if (std::string problem = ReasonProblem(reason, false); !problem.empty())
         return problem;
-    answer_ = PupilAnswer{worst, KeptReason(reason), false};
+    answer_ = PupilAnswer{*worst, KeptReason(reason), false};
     return {};
 }
 
-std::string Lesson::SendAnswer(ScoreMeasure worst, const std::string& reason) {
+std::string Lesson::SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
+    if (!worst)
+        return NoMeasureChosenText;
     if (std::string problem = DraftAnswer(worst, reason); !problem.empty())
         return problem;
     if (std::string problem = ReasonProblem(reason, true); !problem.empty())

@@ -78,10 +78,12 @@ public:
 
     LessonFrame Frame() const;
 
-    // The answer to the title's task, which may change until it is sent. Each
-    // returns why it was refused, as a German sentence, or nothing.
-    std::string DraftAnswer(ScoreMeasure worst, const std::string& reason);
-    std::string SendAnswer(ScoreMeasure worst, const std::string& reason);
+    // The answer to the title's task, worst being the measure chosen, if any;
+    // it may change until it is sent. Each returns why it was refused, as a
+    // German sentence, or nothing. A draft without a measure keeps nothing yet,
+    // and one that repeats the sent answer changes nothing.
+    std::string DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
+    std::string SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
     // What Maße vergleichen found, which the answer's evidence compares.
     void NoteComparison(const ComparisonShares& shares) { comparison_ = shares; }
     // A kept lesson recalls that every measure was tried on a colour it did not keep.

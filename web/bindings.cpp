@@ -130,7 +130,6 @@ val Texts() {
     texts.set("reasonLabel", std::string(ReasonLabel));
     texts.set("sendLabel", std::string(SendLabel));
     texts.set("answerSent", std::string(AnswerSentText));
-    texts.set("noMeasureChosen", std::string(NoMeasureChosenText));
     texts.set("maxReasonCharacters", MaxReasonCharacters);
     return texts;
 }
@@ -288,6 +287,21 @@ val Answer(const Lesson& lesson) {
     return answer;
 }
 
+// The measure checked in the page, or null while none is.
+std::optional<ScoreMeasure> MeasureOrNone(const val& measure) {
+    if (measure.isNull())
+        return std::nullopt;
+    return measure.as<ScoreMeasure>();
+}
+
+std::string DraftAnswer(Lesson& lesson, const val& worst, const std::string& reason) {
+    return lesson.DraftAnswer(MeasureOrNone(worst), reason);
+}
+
+std::string SendAnswer(Lesson& lesson, const val& worst, const std::string& reason) {
+    return lesson.SendAnswer(MeasureOrNone(worst), reason);
+}
+
 void NoteComparison(Lesson& lesson, const Comparison& comparison) {
     if (const auto shares = comparison.Shares())
         lesson.NoteComparison(*shares);
@@ -388,8 +402,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .function("historyColours", &HistoryColours)
         .function("historySvg", &HistorySvg)
         .function("historyCsv", &HistoryCsv)
-        .function("draftAnswer", &Lesson::DraftAnswer)
-        .function("sendAnswer", &Lesson::SendAnswer)
+        .function("draftAnswer", &DraftAnswer)
+        .function("sendAnswer", &SendAnswer)
         .function("answer", &Answer)
         .function("noteComparison", &NoteComparison)
         .function("kept", &Kept)

@@ -98,22 +98,16 @@ std::optional<ScoreMeasure> AnswerWindow::Chosen() const {
     return std::nullopt;
 }
 
-// Every change is kept as a draft once a measure is chosen.
+// Every change is the lesson's draft at once.
 void AnswerWindow::Draft() {
     const std::string reason = reason_->toPlainText().toStdString();
     count_->setText(QString::fromStdString(ReasonCountText(reason)));
-    const auto answer = form_.CurrentLesson().Answer().answer;
-    if (const auto chosen = Chosen(); chosen && !(answer && answer->sent))
-        ShowLine(problem_, form_.DraftAnswer(*chosen, reason));
+    ShowLine(problem_, form_.DraftAnswer(Chosen(), reason));
 }
 
 void AnswerWindow::Send() {
-    const auto chosen = Chosen();
-    const std::string problem =
-        chosen ? form_.SendAnswer(*chosen, reason_->toPlainText().toStdString())
-               : std::string(NoMeasureChosenText);
-    ShowLine(problem_, problem);
-    if (!problem.empty()) {
+    ShowLine(problem_, form_.SendAnswer(Chosen(), reason_->toPlainText().toStdString()));
+    if (!problem_->text().isEmpty()) {
         announcer_->Say(problem_->text());
         return;
     }

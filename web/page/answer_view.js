@@ -60,7 +60,7 @@ export class AnswerView {
   // The measure checked, as the core names it, or null.
   chosen() {
     const checked = this.e.measures.querySelector('input:checked');
-    return checked && Object.values(this.core.Measure).find(
+    return checked === null ? null : Object.values(this.core.Measure).find(
       (measure) => measure.value === Number(checked.value));
   }
 
@@ -72,16 +72,12 @@ export class AnswerView {
 
   draft() {
     this.e.count.textContent = this.core.reasonCount(this.e.reason.value);
-    const measure = this.chosen();
-    if (!measure || this.lesson.answer().answer?.sent) return;
-    this.showProblem(this.lesson.draftAnswer(measure, this.e.reason.value));
+    this.showProblem(this.lesson.draftAnswer(this.chosen(), this.e.reason.value));
     this.changed();
   }
 
   send() {
-    const measure = this.chosen();
-    const problem = measure ? this.lesson.sendAnswer(measure, this.e.reason.value)
-      : this.texts.noMeasureChosen;
+    const problem = this.lesson.sendAnswer(this.chosen(), this.e.reason.value);
     this.showProblem(problem);
     if (problem) return;
     this.show();

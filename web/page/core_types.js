@@ -77,7 +77,6 @@
  * @property {string} reasonLabel
  * @property {string} sendLabel
  * @property {string} answerSent
- * @property {string} noMeasureChosen
  * @property {number} maxReasonCharacters
  */
 
