@@ -42,7 +42,7 @@ std::optional<std::string> ReadSeed(std::string_view text, ProgramOptions& optio
     options.seed = experiment::ReadStartValue(text);
     if (options.seed)
         return std::nullopt;
-    return "--seed: " + experiment::StartValueProblem(text);
+    return "--seed: " + experiment::CheckStartValue(text).why;
 }
 
 } // namespace

@@ -28,10 +28,10 @@ std::string StartValueRule() {
     return "Ein Startwert ist eine ganze Zahl von " + StartValueRange() + ".";
 }
 
-std::string StartValueProblem(std::string_view text) {
+Outcome CheckStartValue(std::string_view text) {
     if (ReadStartValue(text))
-        return {};
-    return Quoted(text) + " ist kein Startwert. " + StartValueRule();
+        return Outcome::Accept();
+    return Outcome::Refuse(Quoted(text) + " ist kein Startwert. " + StartValueRule());
 }
 
 std::uint64_t ReadableStartValueFromClock() {

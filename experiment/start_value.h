@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "experiment/outcome.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,9 +22,8 @@ std::string StartValueRange();
 // The one sentence that states which start values there are.
 std::string StartValueRule();
 
-// Why text is no start value, the text quoted and then StartValueRule(); nothing
-// when it is one.
-std::string StartValueProblem(std::string_view text);
+// Whether text is a start value; refused, the text quoted and then StartValueRule().
+Outcome CheckStartValue(std::string_view text);
 
 // A start value from the clock that a teacher can read out to a class: six
 // digits at most.

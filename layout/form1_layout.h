@@ -34,6 +34,18 @@ enum class Ground {
     WindowBackground, // the system's colour of content areas such as text fields
 };
 
+// The lesson shows two faces: searching, with "Nächste Generation" and the
+// whole grid, and found, with the message, "Neustart" and "Quit" in place of
+// the button and the grid's last row.
+enum class Face { Both, Searching, Found };
+
+constexpr bool ShowsOnFace(Face face, bool found) {
+    return face == Face::Both || (face == Face::Found) == found;
+}
+
+// No member: a control that is not one of the grid's colour panels.
+inline constexpr int NoMember = -1;
+
 struct ControlLayout {
     const char* name; // the object name; members of the panel array carry their index
     ControlKind kind;
@@ -42,6 +54,8 @@ struct ControlLayout {
     bool border; // a single-line border
     Ground ground;
     const char* accessibleName; // what assistive tools call it; nullptr: the caption
+    Face face;                  // on which face of the lesson it shows
+    int member;                 // a colour panel's: 0 the parent, 1 to 8 the offspring
 };
 
 inline constexpr char WindowTitle[] = "Suche die schlechteste STRATEGIE !";
@@ -87,29 +101,38 @@ constexpr std::optional<ScoreMeasure> MeasureOfOption(std::string_view name) {
 // The controls in the order the window creates them; later ones lie on top.
 inline constexpr std::array<ControlLayout, 22> Form1Controls = {{
     // clang-format off
-    {"Option3",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::ProductOfDifferences), {5640, 4080, 2292, 372}, false, Ground::ButtonFace, nullptr},
-    {"Option2",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfSquares),        {2880, 4080, 2052, 372}, false, Ground::ButtonFace, nullptr},
-    {"Option1",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfDifferences),    {480, 4080, 2052, 372},  false, Ground::ButtonFace, nullptr},
-    {"Command3",    ControlKind::PushButton,   "Nächste Generation", {2400, 4920, 3972, 612}, false, Ground::ButtonFace, nullptr},
-    {"Command2",    ControlKind::PushButton,   "Quit",               {6360, 4920, 1932, 492}, false, Ground::ButtonFace, nullptr},
-    {"Command1",    ControlKind::PushButton,   "Neustart",           {480, 4920, 1932, 492},  false, Ground::ButtonFace, nullptr},
-    {"Picture1(3)", ControlKind::ColourPanel,  "",                   {6360, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 3"},
-    {"Picture1(2)", ControlKind::ColourPanel,  "",                   {5160, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 2"},
-    {"Picture1(1)", ControlKind::ColourPanel,  "",                   {3960, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 1"},
-    {"Picture1(0)", ControlKind::ColourPanel,  "",                   {5160, 1680, 972, 852},  true,  Ground::ButtonFace, "Mittelfarbe"},
-    {"Picture1(4)", ControlKind::ColourPanel,  "",                   {3960, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 4"},
-    {"Picture1(5)", ControlKind::ColourPanel,  "",                   {6360, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 5"},
-    {"Picture1(6)", ControlKind::ColourPanel,  "",                   {3960, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 6"},
-    {"Picture1(7)", ControlKind::ColourPanel,  "",                   {5160, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 7"},
-    {"Picture1(8)", ControlKind::ColourPanel,  "",                   {6360, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 8"},
-    {"Label5",      ControlKind::Label,        "Die Farbe ist genügend genau gefunden", {4200, 2760, 3252, 852}, true, Ground::WindowBackground, nullptr},
-    {"Label7",      ControlKind::ValueLabel,   "",                   {2280, 3240, 612, 492},  true,  Ground::WindowBackground, nullptr},
-    {"Label6",      ControlKind::Label,        "Generation:",        {600, 3240, 1572, 372},  false, Ground::ButtonFace, nullptr},
-    {"Label4",      ControlKind::ValueLabel,   "",                   {600, 2160, 2292, 492},  true,  Ground::WindowBackground, nullptr},
-    {"Label1",      ControlKind::Label,        "Mittelfarbe RGB",    {600, 1680, 2292, 492},  false, Ground::ButtonFace, nullptr},
-    {"Label3",      ControlKind::ValueLabel,   " ",                  {600, 840, 2292, 492},   true,  Ground::WindowBackground, nullptr},
-    {"Label2",      ControlKind::Label,        "Hintergrund RGB",    {600, 360, 2292, 372},   false, Ground::ButtonFace, nullptr},
+    {"Option3",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::ProductOfDifferences), {5640, 4080, 2292, 372}, false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Option2",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfSquares),        {2880, 4080, 2052, 372}, false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Option1",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfDifferences),    {480, 4080, 2052, 372},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Command3",    ControlKind::PushButton,   "Nächste Generation", {2400, 4920, 3972, 612}, false, Ground::ButtonFace, nullptr, Face::Searching, NoMember},
+    {"Command2",    ControlKind::PushButton,   "Quit",               {6360, 4920, 1932, 492}, false, Ground::ButtonFace, nullptr, Face::Found, NoMember},
+    {"Command1",    ControlKind::PushButton,   "Neustart",           {480, 4920, 1932, 492},  false, Ground::ButtonFace, nullptr, Face::Found, NoMember},
+    {"Picture1(3)", ControlKind::ColourPanel,  "",                   {6360, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 3", Face::Both, 3},
+    {"Picture1(2)", ControlKind::ColourPanel,  "",                   {5160, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 2", Face::Both, 2},
+    {"Picture1(1)", ControlKind::ColourPanel,  "",                   {3960, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 1", Face::Both, 1},
+    {"Picture1(0)", ControlKind::ColourPanel,  "",                   {5160, 1680, 972, 852},  true,  Ground::ButtonFace, "Mittelfarbe", Face::Both, 0},
+    {"Picture1(4)", ControlKind::ColourPanel,  "",                   {3960, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 4", Face::Both, 4},
+    {"Picture1(5)", ControlKind::ColourPanel,  "",                   {6360, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 5", Face::Both, 5},
+    {"Picture1(6)", ControlKind::ColourPanel,  "",                   {3960, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 6", Face::Searching, 6},
+    {"Picture1(7)", ControlKind::ColourPanel,  "",                   {5160, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 7", Face::Searching, 7},
+    {"Picture1(8)", ControlKind::ColourPanel,  "",                   {6360, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 8", Face::Searching, 8},
+    {"Label5",      ControlKind::Label,        "Die Farbe ist genügend genau gefunden", {4200, 2760, 3252, 852}, true, Ground::WindowBackground, nullptr, Face::Found, NoMember},
+    {"Label7",      ControlKind::ValueLabel,   "",                   {2280, 3240, 612, 492},  true,  Ground::WindowBackground, nullptr, Face::Both, NoMember},
+    {"Label6",      ControlKind::Label,        "Generation:",        {600, 3240, 1572, 372},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Label4",      ControlKind::ValueLabel,   "",                   {600, 2160, 2292, 492},  true,  Ground::WindowBackground, nullptr, Face::Both, NoMember},
+    {"Label1",      ControlKind::Label,        "Mittelfarbe RGB",    {600, 1680, 2292, 492},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Label3",      ControlKind::ValueLabel,   " ",                  {600, 840, 2292, 492},   true,  Ground::WindowBackground, nullptr, Face::Both, NoMember},
+    {"Label2",      ControlKind::Label,        "Hintergrund RGB",    {600, 360, 2292, 372},   false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
     // clang-format on
 }};
+
+// The control of the table called name, or nullptr.
+constexpr const ControlLayout* ControlNamed(std::string_view name) {
+    for (const ControlLayout& control : Form1Controls) {
+        if (control.name == name)
+            return &control;
+    }
+    return nullptr;
+}
 
 } // namespace farbsuche

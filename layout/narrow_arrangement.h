@@ -22,8 +22,9 @@ struct TwipsShift {
     int down;
 };
 
-constexpr TwipsShift NarrowShift(std::string_view name) {
-    if (name.starts_with("Picture1(") || name == "Label5")
+constexpr TwipsShift NarrowShift(const ControlLayout& control) {
+    const std::string_view name = control.name;
+    if (control.member != NoMember || name == "Label5")
         return {-3234, -240}; // the grid with the found message, centred at the top
     if (name == "Option1")
         return {246, 3264};
@@ -41,7 +42,7 @@ constexpr TwipsShift NarrowShift(std::string_view name) {
 }
 
 constexpr TwipsRect NarrowPlace(const ControlLayout& control) {
-    const TwipsShift shift = NarrowShift(control.name);
+    const TwipsShift shift = NarrowShift(control);
     return {control.place.left + shift.right, control.place.top + shift.down, control.place.width,
             control.place.height};
 }

@@ -183,16 +183,18 @@ std::string ReasonCountText(const std::string& reason) {
            std::to_string(MaxReasonCharacters) + " Zeichen";
 }
 
-std::string ReasonProblem(const std::string& reason, bool sending) {
+Outcome CheckReason(const std::string& reason, bool sending) {
     const std::string kept = KeptReason(reason);
     if (const auto length = static_cast<int>(experiment::CharacterCount(kept));
         length > MaxReasonCharacters) {
-        return "Die Begründung ist " + std::to_string(length) +
-               " Zeichen lang; erlaubt sind höchstens " + std::to_string(MaxReasonCharacters) + ".";
+        return Outcome::Refuse("Die Begründung ist " + std::to_string(length) +
+                               " Zeichen lang; erlaubt sind höchstens " +
+                               std::to_string(MaxReasonCharacters) + ".");
     }
     if (sending && kept.empty())
-        return "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.";
-    return {};
+        return Outcome::Refuse(
+            "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.");
+    return Outcome::Accept();
 }
 
 AnswerFrame AnswerFrameOf(const std::optional<PupilAnswer>& answer,

@@ -5,6 +5,7 @@
 
 #include "experiment/comparison_report.h"
 #include "experiment/history.h"
+#include "experiment/outcome.h"
 #include "search/score_measure.h"
 
 #include <array>
@@ -75,8 +76,8 @@ inline constexpr char NoMeasureChosenText[] =
 // "12 von 250 Zeichen".
 std::string ReasonCountText(const std::string& reason);
 
-// Why a reason cannot be kept or sent, as a German sentence, or nothing.
-std::string ReasonProblem(const std::string& reason, bool sending);
+// Whether a reason can be kept, or sent; refused with the German sentence why.
+Outcome CheckReason(const std::string& reason, bool sending);
 
 // The reason as it is kept: on one line, without spaces around it.
 std::string KeptReason(const std::string& reason);

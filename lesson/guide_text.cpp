@@ -12,7 +12,13 @@ namespace farbsuche {
 
 namespace {
 
-using Kind = GuideBlockKind;
+// The guide as it is written: one piece a line, consecutive items forming one list.
+enum class Kind { Title, Heading, Paragraph, ListItem };
+
+struct Piece {
+    Kind kind;
+    std::vector<GuideRun> runs;
+};
 
 GuideRun Strong(std::string text) {
     return {std::move(text), true};
@@ -26,7 +32,7 @@ std::string Caption(ScoreMeasure measure) {
     return std::string(MeasureCaption(measure));
 }
 
-void AddSearch(std::vector<GuideBlock>& guide, GuideFace face) {
+void AddSearch(std::vector<Piece>& guide, GuideFace face) {
     const bool window = face == GuideFace::Window;
     guide.push_back({Kind::Title, {Plain("Farbsuche: Suche durch Mutation und Auslese")}});
     guide.push_back(
@@ -65,7 +71,7 @@ void AddSearch(std::vector<GuideBlock>& guide, GuideFace face) {
                 ", ist die Farbe genügend genau gefunden.")}});
 }
 
-void AddRules(std::vector<GuideBlock>& guide) {
+void AddRules(std::vector<Piece>& guide) {
     const std::string limit = experiment::GermanWhole(ColourSearch::WinsBelow);
     guide.push_back({Kind::Heading, {Plain("Drei Regeln, die überraschen")}});
     guide.push_back(
@@ -99,7 +105,7 @@ void AddRules(std::vector<GuideBlock>& guide) {
 }
 
 // The answer step, where a face offers it.
-GuideBlock GiveAnswer(std::string where) {
+Piece GiveAnswer(std::string where) {
     return {Kind::ListItem,
             {Strong(std::move(where)),
              Plain(" nimmt deine Antwort: welches Maß das schlechteste ist und warum, in ein "
@@ -108,14 +114,14 @@ GuideBlock GiveAnswer(std::string where) {
 }
 
 // The helper that tries one measure on the colour, where a face offers it.
-GuideBlock SameColourUnder(std::string where) {
+Piece SameColourUnder(std::string where) {
     return {Kind::ListItem,
             {Strong(std::move(where)),
              Plain(" beginnt dieselbe Farbe noch einmal bei Mittelgrau, ganz mit dem gewählten "
                    "Maß: so lassen sich die Maße an einer Farbe vergleichen.")}};
 }
 
-void AddWindowHelpers(std::vector<GuideBlock>& guide) {
+void AddWindowHelpers(std::vector<Piece>& guide) {
     guide.push_back({Kind::Heading, {Plain("Hilfen im Menü")}});
     guide.push_back({Kind::ListItem,
                      {Strong("Suche → Automatisch weiter"),
@@ -141,7 +147,7 @@ void AddWindowHelpers(std::vector<GuideBlock>& guide) {
     guide.push_back(GiveAnswer("Auswertung → Antwort geben (Strg+G)"));
 }
 
-void AddPageHelpers(std::vector<GuideBlock>& guide) {
+void AddPageHelpers(std::vector<Piece>& guide) {
     guide.push_back({Kind::Heading, {Plain("Hilfen über dem Raster")}});
     guide.push_back({Kind::ListItem,
                      {Strong("Automatisch weiter"),
@@ -178,7 +184,7 @@ struct Places {
 Places PlacesOn(GuideFace face) {
     if (face == GuideFace::Window)
         return {"Suche → Neue Farbe (Strg+N)", "Suche → Gleiche Farbe, neu beginnen (Strg+R)",
-                "Suche → Gleiche Farbe mit",   "Suche → Startwert…",
+                "Suche → Gleiche Farbe mit",   "Suche → Startwert …",
                 "Ansicht → Vollbild (F11)",    "Auswertung → Maße vergleichen"};
     return {"",
             "Gleiche Farbe, neu beginnen",
@@ -188,12 +194,12 @@ Places PlacesOn(GuideFace face) {
             "Maße vergleichen"};
 }
 
-void AddBeginningAgain(std::vector<GuideBlock>& guide, const Places& places) {
+void AddBeginningAgain(std::vector<Piece>& guide, const Places& places) {
     guide.push_back({Kind::Heading, {Plain("Drei Wege, neu zu beginnen")}});
-    GuideBlock restart{Kind::ListItem,
-                       {Strong("„Neustart“"),
-                        Plain(" erscheint, wenn die Farbe gefunden ist, und beginnt mit einer "
-                              "neuen Zielfarbe bei Mittelgrau.")}};
+    Piece restart{Kind::ListItem,
+                  {Strong("„Neustart“"),
+                   Plain(" erscheint, wenn die Farbe gefunden ist, und beginnt mit einer "
+                         "neuen Zielfarbe bei Mittelgrau.")}};
     if (!places.newColour.empty()) {
         restart.runs.push_back(Plain(" Jederzeit geht das mit "));
         restart.runs.push_back(Strong(places.newColour));
@@ -210,7 +216,7 @@ void AddBeginningAgain(std::vector<GuideBlock>& guide, const Places& places) {
                             "der Verlauf zeigt die Läufe nebeneinander.")}});
 }
 
-void AddClassHelpers(std::vector<GuideBlock>& guide, const Places& places) {
+void AddClassHelpers(std::vector<Piece>& guide, const Places& places) {
     guide.push_back({Kind::Heading, {Plain("Startwert und Vollbild für die Klasse")}});
     guide.push_back({Kind::ListItem,
                      {Strong(places.startValue),
@@ -222,7 +228,7 @@ void AddClassHelpers(std::vector<GuideBlock>& guide, const Places& places) {
                             "Esc beendet das Vollbild. Alle Tasten wirken weiter.")}});
 }
 
-void AddReadingTheComparison(std::vector<GuideBlock>& guide, const Places& places) {
+void AddReadingTheComparison(std::vector<Piece>& guide, const Places& places) {
     guide.push_back({Kind::Heading, {Plain("Den Vergleich lesen")}});
     guide.push_back(
         {Kind::Paragraph,
@@ -237,10 +243,34 @@ void AddReadingTheComparison(std::vector<GuideBlock>& guide, const Places& place
                 "Suchen gefunden sind; je höher und je weiter links, desto besser.")}});
 }
 
+// The pieces as headings, paragraphs and lists.
+std::vector<GuideBlock> Structured(const std::vector<Piece>& pieces) {
+    std::vector<GuideBlock> blocks;
+    for (const Piece& piece : pieces) {
+        switch (piece.kind) {
+        case Kind::Title:
+            blocks.push_back({GuideBlockKind::Heading, piece.runs, 1, {}});
+            break;
+        case Kind::Heading:
+            blocks.push_back({GuideBlockKind::Heading, piece.runs, 2, {}});
+            break;
+        case Kind::Paragraph:
+            blocks.push_back({GuideBlockKind::Paragraph, piece.runs, 0, {}});
+            break;
+        case Kind::ListItem:
+            if (blocks.empty() || blocks.back().kind != GuideBlockKind::List)
+                blocks.push_back({GuideBlockKind::List, {}, 0, {}});
+            blocks.back().items.push_back(piece.runs);
+            break;
+        }
+    }
+    return blocks;
+}
+
 } // namespace
 
 std::vector<GuideBlock> GuideText(GuideFace face) {
-    std::vector<GuideBlock> guide;
+    std::vector<Piece> guide;
     AddSearch(guide, face);
     AddRules(guide);
     if (face == GuideFace::Window)
@@ -251,7 +281,7 @@ std::vector<GuideBlock> GuideText(GuideFace face) {
     AddBeginningAgain(guide, places);
     AddClassHelpers(guide, places);
     AddReadingTheComparison(guide, places);
-    return guide;
+    return Structured(guide);
 }
 
 } // namespace farbsuche

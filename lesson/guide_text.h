@@ -19,16 +19,14 @@ struct GuideRun {
     bool strong = false;
 };
 
-enum class GuideBlockKind {
-    Title,
-    Heading,
-    Paragraph,
-    ListItem, // consecutive items form one list
-};
+enum class GuideBlockKind { Heading, Paragraph, List };
 
+// Each face maps a block to its own markup, and only that.
 struct GuideBlock {
     GuideBlockKind kind;
-    std::vector<GuideRun> runs;
+    std::vector<GuideRun> runs;               // a heading's or a paragraph's words
+    int level = 0;                            // a heading's: 1 the guide's title, 2 a part's
+    std::vector<std::vector<GuideRun>> items; // a list's, one item each
 };
 
 std::vector<GuideBlock> GuideText(GuideFace face);

@@ -7,7 +7,6 @@
 #include "layout/contrast.h"
 #include "lesson/lesson_texts.h"
 
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -26,14 +25,14 @@ void Lesson::StartWith(std::uint64_t startValue) {
     Breed();
 }
 
-std::string Lesson::StartWithText(const std::string& text) {
+Outcome Lesson::StartWithText(const std::string& text) {
     if (const auto startValue = experiment::ReadStartValue(text)) {
         StartWith(*startValue);
-        return {};
+        return Outcome::Accept();
     }
     NewColour();
-    return experiment::StartValueProblem(text) + " Die Suche beginnt mit Startwert " +
-           std::to_string(startValue_) + ".";
+    return Outcome::Refuse(experiment::CheckStartValue(text).why +
+                           " Die Suche beginnt mit Startwert " + std::to_string(startValue_) + ".");
 }
 
 void Lesson::RestartSameColour() {
@@ -45,29 +44,31 @@ void Lesson::RestartSameColourUnder(ScoreMeasure measure) {
     RestartSameColour();
 }
 
-std::string Lesson::DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
+Outcome Lesson::DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
     if (!worst)
-        return {}; // nothing to keep before a measure is chosen
+        return Outcome::Accept(); // nothing to keep before a measure is chosen
     if (answer_ && answer_->sent) {
         const bool unchanged = *worst == answer_->worst && KeptReason(reason) == answer_->reason;
-        return unchanged ? std::string()
-                         : "Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.";
+        return unchanged
+                   ? Outcome::Accept()
+                   : Outcome::Refuse(
+                         "Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.");
     }
-    if (std::string problem = ReasonProblem(reason, false); !problem.empty())
-        return problem;
+    if (Outcome checked = CheckReason(reason, false); !checked.accepted)
+        return checked;
     answer_ = PupilAnswer{*worst, KeptReason(reason), false};
-    return {};
+    return Outcome::Accept();
 }
 
-std::string Lesson::SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
+Outcome Lesson::SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
     if (!worst)
-        return NoMeasureChosenText;
-    if (std::string problem = DraftAnswer(worst, reason); !problem.empty())
-        return problem;
-    if (std::string problem = ReasonProblem(reason, true); !problem.empty())
-        return problem;
+        return Outcome::Refuse(NoMeasureChosenText);
+    if (Outcome drafted = DraftAnswer(worst, reason); !drafted.accepted)
+        return drafted;
+    if (Outcome checked = CheckReason(reason, true); !checked.accepted)
+        return checked;
     answer_->sent = true;
-    return {};
+    return Outcome::Accept();
 }
 
 AnswerFrame Lesson::Answer() const {
@@ -82,6 +83,7 @@ void Lesson::NextGeneration() {
 bool Lesson::Step() {
     if (search_.IsFound()) {
         announcement_.clear(); // nothing happened
+        faceChanged_ = false;
         return false;
     }
     NextGeneration();
@@ -92,6 +94,7 @@ bool Lesson::Step() {
 
 void Lesson::Choose(ScoreMeasure measure) {
     chosen_ = measure;
+    faceChanged_ = false;
     // A switch is news only where the scores say which measure they are of.
     const bool outOfStep = scoresShown_ && chosen_ != bredUnder_;
     announcement_ = outOfStep ? RuleNoteText(bredUnder_, chosen_, NoneCanWin()) : std::string();
@@ -100,6 +103,7 @@ void Lesson::Choose(ScoreMeasure measure) {
 void Lesson::ShowScores(bool shown) {
     scoresShown_ = shown;
     announcement_ = GenerationNews();
+    faceChanged_ = false;
 }
 
 void Lesson::Breed() {
@@ -107,6 +111,13 @@ void Lesson::Breed() {
     search_.Breed(bredUnder_);
     history_.Record(search_, bredUnder_);
     announcement_ = GenerationNews();
+    NoteFace();
+}
+
+void Lesson::NoteFace() {
+    const bool found = search_.IsFound();
+    faceChanged_ = foundShown_ != found;
+    foundShown_ = found;
 }
 
 // Stuck for good only if the next breeding, too, is under the measure whose
@@ -133,14 +144,6 @@ std::string Lesson::GenerationNews() const {
 
 namespace {
 
-// The member whose panel a control is, or -1: panels are named "Picture1(k)".
-int MemberOfControl(const char* name) {
-    constexpr char panel[] = "Picture1(";
-    if (std::strncmp(name, panel, sizeof panel - 1) != 0)
-        return -1;
-    return name[sizeof panel - 1] - '0';
-}
-
 ControlFrame Painted(RgbTriple colour, std::string text = {}) {
     ControlFrame control;
     control.text = std::move(text);
@@ -148,16 +151,6 @@ ControlFrame Painted(RgbTriple colour, std::string text = {}) {
     control.colour = ShownColour(colour);
     control.blackInk = BlackReadsOn(control.colour);
     return control;
-}
-
-// The found face shows the message, "Neustart" and "Quit" in place of
-// "Nächste Generation" and the grid's last row; the searching face the reverse.
-bool ShownOnFace(std::string_view name, int member, bool found) {
-    if (name == "Label5" || name == "Command1" || name == "Command2")
-        return found;
-    if (name == "Command3" || member >= 6)
-        return !found;
-    return true;
 }
 
 } // namespace
@@ -175,6 +168,9 @@ LessonFrame Lesson::Frame() const {
     frame.noneCanWin = NoneCanWin();
     frame.stepsOn = !frame.found && !IsStuck();
     frame.announcement = announcement_;
+    frame.faceChanged = faceChanged_;
+    // Where the next step is: "Neustart" once found, else "Nächste Generation".
+    frame.focus = frame.found ? "Command1" : "Command3";
     if (scoresShown_)
         frame.ruleNote = RuleNoteText(bredUnder_, chosen_, frame.noneCanWin);
     if (IsStuck())
@@ -198,9 +194,9 @@ LessonFrame Lesson::Frame() const {
 
 ControlFrame Lesson::ControlShown(const ControlLayout& layout, bool found) const {
     const std::string_view name = layout.name;
-    const int member = MemberOfControl(layout.name);
+    const int member = layout.member;
     ControlFrame control;
-    if (member >= 0) {
+    if (member != NoMember) {
         control = Painted(search_.Member(member));
         control.description = ColourDescription(search_.Member(member));
     } else if (name == "Label1" || name == "Label2" || name == "Label6") {
@@ -222,7 +218,7 @@ ControlFrame Lesson::ControlShown(const ControlLayout& layout, bool found) const
     }
     if (const auto measure = MeasureOfOption(name))
         control.checked = *measure == chosen_;
-    control.visible = ShownOnFace(name, member, found);
+    control.visible = ShowsOnFace(layout.face, found);
     return control;
 }
 

@@ -23,6 +23,13 @@ namespace farbsuche {
 inline constexpr std::array<int, 4> Paces{1, 2, 4, 10};
 inline constexpr int StartingPace = 2;
 
+// The kinds of key that both faces map their own key events to.
+enum class KeyKind {
+    PressesButton, // Space, Enter (Return) and Select press the focused button
+    Modifier,      // Alt, AltGr, Ctrl, Shift or Meta alone
+    Other,
+};
+
 // How long the found face's buttons, which take the focus when the colour is
 // found, ignore the keys that press them: a pupil still pressing "Nächste
 // Generation" must not draw a new colour or quit. A second is longer than the
@@ -30,12 +37,18 @@ inline constexpr int StartingPace = 2;
 // keys, which repeat, are ignored there for good.
 inline constexpr std::chrono::milliseconds FoundFaceKeyPause{1000};
 
-// Whether a key that presses a button reaches the found face's buttons, sinceFound
-// after the face appeared (infinite when it never did): not when it repeats,
-// and not within FoundFaceKeyPause.
-constexpr bool FoundFaceTakesKey(bool repeated,
+// Whether a key reaches the found face's buttons, sinceFound after the face
+// appeared (infinite when it never did): a key that presses a button does not
+// when it repeats, nor within FoundFaceKeyPause.
+constexpr bool FoundFaceTakesKey(KeyKind kind, bool repeated,
                                  std::chrono::duration<double, std::milli> sinceFound) {
-    return !repeated && sinceFound >= FoundFaceKeyPause;
+    return kind != KeyKind::PressesButton || (!repeated && sinceFound >= FoundFaceKeyPause);
+}
+
+// Whether a key pressed in the client area takes over from automatic stepping:
+// every key but a modifier alone, which begins a shortcut or opens the menu.
+constexpr bool EndsStepping(KeyKind kind) {
+    return kind != KeyKind::Modifier;
 }
 
 // One lesson with the colour search, as every face of the program runs it: the
@@ -57,8 +70,8 @@ public:
     // A new search on startValue. REQUIRES: startValue <= ColourSearch::MaxStartValue.
     void StartWith(std::uint64_t startValue);
     // A new search on the start value text names; when it names none, a new
-    // colour, and the German sentence that says why comes back (else nothing).
-    std::string StartWithText(const std::string& text);
+    // colour, refused with the German sentence that says so.
+    Outcome StartWithText(const std::string& text);
     // The same target again from mid-grey at generation 1: a further run.
     void RestartSameColour();
     // The same, with measure chosen first, so that the whole run is bred under
@@ -79,11 +92,11 @@ public:
     LessonFrame Frame() const;
 
     // The answer to the title's task, worst being the measure chosen, if any;
-    // it may change until it is sent. Each returns why it was refused, as a
-    // German sentence, or nothing. A draft without a measure keeps nothing yet,
-    // and one that repeats the sent answer changes nothing.
-    std::string DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
-    std::string SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
+    // it may change until it is sent; a refusal says why in German. A draft
+    // without a measure keeps nothing yet, and one that repeats the sent answer
+    // changes nothing.
+    Outcome DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
+    Outcome SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
     // What Maße vergleichen found, which the answer's evidence compares.
     void NoteComparison(const ComparisonShares& shares) { comparison_ = shares; }
     // A kept lesson recalls that every measure was tried on a colour it did not keep.
@@ -104,6 +117,7 @@ private:
     bool IsStuck() const;
     bool NoneCanWin() const;
     std::string GenerationNews() const;
+    void NoteFace();
     ControlFrame ControlShown(const ControlLayout& layout, bool found) const;
 
     StartValueSource startValues_;
@@ -114,6 +128,8 @@ private:
     bool scoresShown_ = false;
     experiment::HistoryLog history_;
     std::string announcement_;
+    std::optional<bool> foundShown_; // the face of the last frame, until one was shown
+    bool faceChanged_ = false;
     std::optional<PupilAnswer> answer_;
     std::optional<ComparisonShares> comparison_;
     bool triedBefore_ = false;

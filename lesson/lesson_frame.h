@@ -57,6 +57,12 @@ struct LessonFrame {
     std::string ruleNote;     // the line beside the scores; empty while they are hidden
     std::string stuckNote;    // why the search cannot move; empty while it can
     std::string announcement; // what a screen reader hears of the last change, or nothing
+    // The control, by its layout name, that takes the focus when a face first
+    // shows this frame, and whenever faceChanged: the searching and the found
+    // face differ, so the focus goes where the next step is rather than to
+    // whatever follows a button that was just hidden.
+    std::string focus;
+    bool faceChanged = false; // the lesson's first frame, or another face than the last one
 };
 
 } // namespace farbsuche

@@ -3,6 +3,7 @@
 
 #include "window/accessibility.h"
 
+#include "layout/form1_layout.h"
 #include "window/announcer.h"
 #include "window/score_badge.h"
 #include "window/value_label.h"
@@ -105,9 +106,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     if (Named(className, ValueLabel::staticMetaObject))
         return new ValueLabelAccessible(static_cast<ValueLabel*>(object));
-    if (Named(className, QFrame::staticMetaObject) &&
-        object->objectName().startsWith(QLatin1String("Picture1(")))
-        return new PanelAccessible(static_cast<QWidget*>(object));
+    if (Named(className, QFrame::staticMetaObject)) {
+        const ControlLayout* control = ControlNamed(object->objectName().toStdString());
+        if (control && control->member != NoMember)
+            return new PanelAccessible(static_cast<QWidget*>(object));
+    }
     return nullptr;
 }
 

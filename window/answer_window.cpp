@@ -102,12 +102,13 @@ std::optional<ScoreMeasure> AnswerWindow::Chosen() const {
 void AnswerWindow::Draft() {
     const std::string reason = reason_->toPlainText().toStdString();
     count_->setText(QString::fromStdString(ReasonCountText(reason)));
-    ShowLine(problem_, form_.DraftAnswer(Chosen(), reason));
+    ShowLine(problem_, form_.DraftAnswer(Chosen(), reason).why);
 }
 
 void AnswerWindow::Send() {
-    ShowLine(problem_, form_.SendAnswer(Chosen(), reason_->toPlainText().toStdString()));
-    if (!problem_->text().isEmpty()) {
+    const Outcome sent = form_.SendAnswer(Chosen(), reason_->toPlainText().toStdString());
+    ShowLine(problem_, sent.why);
+    if (!sent.accepted) {
         announcer_->Say(problem_->text());
         return;
     }

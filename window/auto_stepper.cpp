@@ -4,6 +4,7 @@
 #include "window/auto_stepper.h"
 
 #include "window/form1.h"
+#include "window/window_keys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -40,23 +41,13 @@ void AutoStepper::Step() {
 
 namespace {
 
-// A key that is only a modifier (Alt opens the menu bar) is not the user taking
-// over; shortcuts never reach here as key presses.
+// A press of the mouse, or a key the lesson says takes over; shortcuts never
+// reach here as key presses.
 bool IsTakingOver(const QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress)
         return true;
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    switch (static_cast<const QKeyEvent*>(event)->key()) {
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Control:
-    case Qt::Key_Shift:
-    case Qt::Key_Meta:
-        return false;
-    default:
-        return true;
-    }
+    return event->type() == QEvent::KeyPress &&
+           EndsStepping(KindOfKey(static_cast<const QKeyEvent&>(*event)));
 }
 
 } // namespace

@@ -130,7 +130,7 @@ void CompareWindow::Start() {
     const std::string seedText = seed_->text().toStdString();
     const std::optional<std::uint64_t> seed = experiment::ReadStartValue(seedText);
     if (!seed) {
-        Tell(QString::fromStdString(experiment::StartValueProblem(seedText)));
+        Tell(QString::fromStdString(experiment::CheckStartValue(seedText).why));
         return;
     }
     // The old result goes at once: nothing on screen belongs to other settings.

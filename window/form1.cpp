@@ -116,8 +116,6 @@ Form1::Form1(StartValueSource startValues, QWidget* parent)
         });
     }
     Load();
-    if (!frame_.found)
-        Command3->setFocus();
 }
 
 void Form1::CreateControls() {
@@ -138,8 +136,10 @@ void Form1::CreateControls() {
     Option1 = Created<QRadioButton>("Option1");
     Option2 = Created<QRadioButton>("Option2");
     Option3 = Created<QRadioButton>("Option3");
-    for (int k = 0; k < ColourSearch::MemberCount; ++k)
-        Picture1[k] = Created<QFrame>(qPrintable(QStringLiteral("Picture1(%1)").arg(k)));
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
+        if (const int member = Form1Controls[i].member; member != NoMember)
+            Picture1[member] = Created<QFrame>(Form1Controls[i].name);
+    }
 }
 
 // The control created for the table row called name, of the kind that row makes.
@@ -211,10 +211,8 @@ void Form1::ShowScores(bool shown) {
 // Shows the lesson's frame: the target as the window's ground, the members in
 // the panels, the values beside them, and the searching or the found face.
 void Form1::Darstellen() {
-    const bool wasFound = frame_.found;
     frame_ = lesson_.Frame();
     SetBackground(this, PanelColour(frame_.target));
-    const bool focusOnFoundFace = Command1->hasFocus() || Command2->hasFocus();
     for (std::size_t i = 0; i < Form1Controls.size(); ++i) {
         const ControlFrame& shown = frame_.controls[i];
         QWidget* control = controls_[i];
@@ -230,13 +228,11 @@ void Form1::Darstellen() {
         control->setAccessibleDescription(QString::fromStdString(shown.description));
         control->setVisible(shown.visible);
     }
-    // When the face changes, the focus goes where the next step is, rather than
-    // to whatever follows a button that was just hidden.
-    if (frame_.found && !wasFound) {
-        foundFaceKeys_->Arm();
-        Command1->setFocus();
-    } else if (!frame_.found && focusOnFoundFace)
-        Command3->setFocus();
+    if (frame_.faceChanged) {
+        if (frame_.found)
+            foundFaceKeys_->Arm();
+        Created<QWidget>(frame_.focus.c_str())->setFocus();
+    }
     emit FrameShown();
 }
 

@@ -83,10 +83,10 @@ public:
 
     // The pupil's answer and what Maße vergleichen found, as the lesson takes
     // them; the answer's calls return why it was refused, or nothing.
-    std::string DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
+    Outcome DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
         return lesson_.DraftAnswer(worst, reason);
     }
-    std::string SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
+    Outcome SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
         return lesson_.SendAnswer(worst, reason);
     }
     void NoteComparison(const ComparisonShares& shares) { lesson_.NoteComparison(shares); }

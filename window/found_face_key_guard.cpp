@@ -4,28 +4,13 @@
 #include "window/found_face_key_guard.h"
 
 #include "lesson/lesson.h"
+#include "window/window_keys.h"
 
 #include <QKeyEvent>
 
 #include <limits>
 
 namespace farbsuche {
-
-namespace {
-
-bool PressesAButton(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 void FoundFaceKeyGuard::Watch(QObject* watched) {
     watched->installEventFilter(this);
@@ -42,7 +27,7 @@ bool FoundFaceKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     const std::chrono::duration<double, std::milli> sinceFound(
         sinceFound_.isValid() ? static_cast<double>(sinceFound_.elapsed())
                               : std::numeric_limits<double>::infinity());
-    return PressesAButton(key) && !FoundFaceTakesKey(key.isAutoRepeat(), sinceFound);
+    return !FoundFaceTakesKey(KindOfKey(key), key.isAutoRepeat(), sinceFound);
 }
 
 } // namespace farbsuche

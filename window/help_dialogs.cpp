@@ -25,33 +25,26 @@ QString RunsHtml(const std::vector<GuideRun>& runs) {
     return html;
 }
 
-const char* TagOf(GuideBlockKind kind) {
-    switch (kind) {
-    case GuideBlockKind::Title:
-        return "h2";
-    case GuideBlockKind::Heading:
-        return "h3";
-    case GuideBlockKind::Paragraph:
-        return "p";
-    case GuideBlockKind::ListItem:
-        return "li";
-    }
-    return "p";
-}
-
-// The guide as rich text: a title, headings, paragraphs and lists.
+// The guide as rich text: its title as h2, its parts' headings as h3.
 QString GuideHtml() {
     QString html;
-    bool inList = false;
     for (const GuideBlock& block : GuideText(GuideFace::Window)) {
-        const bool item = block.kind == GuideBlockKind::ListItem;
-        if (item != inList)
-            html += item ? QStringLiteral("<ul>") : QStringLiteral("</ul>");
-        inList = item;
-        html += QStringLiteral("<%1>%2</%1>")
-                    .arg(QLatin1String(TagOf(block.kind)), RunsHtml(block.runs));
+        switch (block.kind) {
+        case GuideBlockKind::Heading:
+            html += QStringLiteral("<h%1>%2</h%1>").arg(block.level + 1).arg(RunsHtml(block.runs));
+            break;
+        case GuideBlockKind::Paragraph:
+            html += QStringLiteral("<p>%1</p>").arg(RunsHtml(block.runs));
+            break;
+        case GuideBlockKind::List:
+            html += QStringLiteral("<ul>");
+            for (const std::vector<GuideRun>& item : block.items)
+                html += QStringLiteral("<li>%1</li>").arg(RunsHtml(item));
+            html += QStringLiteral("</ul>");
+            break;
+        }
     }
-    return inList ? html + QStringLiteral("</ul>") : html;
+    return html;
 }
 
 } // namespace

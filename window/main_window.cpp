@@ -6,6 +6,7 @@
 #include "layout/form1_layout.h"
 #include "lesson/answer.h"
 #include "lesson/lesson_texts.h"
+#include "lesson/tool_captions.h"
 #include "window/announcer.h"
 #include "window/answer_window.h"
 #include "window/auto_stepper.h"
@@ -27,16 +28,14 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
-#include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace farbsuche {
 
 MainWindow::MainWindow(Form1::StartValueSource startValues)
     : form_(new Form1(std::move(startValues))), overlay_(new ScoreOverlay(*form_)),
-      stepper_(new AutoStepper(*form_)), announcer_(new Announcer(form_)) {
+      stepper_(new AutoStepper(*form_)), announcer_(new Announcer(form_)),
+      projector_(new Projector(*this, *form_, [this]() -> StatusLine& { return Status(); })) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setCentralWidget(form_);
     // The window is as large as the client area and its menu, at every zoom.
@@ -51,38 +50,26 @@ MainWindow::MainWindow(Form1::StartValueSource startValues)
     new FocusRing(*form_);
     new LessonAnnouncer(*form_, *announcer_);
     connect(form_, &Form1::GenerationShown, this, &MainWindow::OfferNextGeneration);
-    // A new target repaints the stage around the client area in "Vollbild".
-    connect(form_, &Form1::GenerationShown, this, [this] {
-        if (stage_)
-            stage_->setPalette(form_->palette());
-    });
     OfferNextGeneration();
-}
-
-// The application's font goes back to what it was before this window zoomed it.
-MainWindow::~MainWindow() {
-    for (const char* menus : {"QMenuBar", "QMenu"})
-        QApplication::setFont(baseFont_, menus);
-    QApplication::setFont(baseFont_);
 }
 
 void MainWindow::CreateSearchMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Suche"));
-    nextGeneration_ = menu->addAction(QStringLiteral("&Nächste Generation"), form_, [this] {
+    nextGeneration_ = menu->addAction(QString::fromUtf8(NextGenerationCaption), form_, [this] {
         stepper_->SetRunning(false);
         form_->NextGeneration();
     });
-    menu->addAction(QStringLiteral("Neue &Farbe"), QKeySequence::New, form_, [this] {
+    menu->addAction(QString::fromUtf8(NewColourCaption), QKeySequence::New, form_, [this] {
         stepper_->SetRunning(false);
         form_->Load();
     });
-    menu->addAction(QStringLiteral("&Gleiche Farbe, neu beginnen"),
-                    QKeySequence(Qt::CTRL | Qt::Key_R), form_, [this] {
+    menu->addAction(QString::fromUtf8(SameColourCaption), QKeySequence(Qt::CTRL | Qt::Key_R), form_,
+                    [this] {
                         stepper_->SetRunning(false);
                         form_->RestartSameColour();
                     });
     // One measure tried on the colour from its first generation.
-    QMenu* under = menu->addMenu(QStringLiteral("Gleiche Farbe &mit"));
+    QMenu* under = menu->addMenu(QString::fromUtf8(SameColourUnderCaption));
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
         const ScoreMeasure measure = AllMeasures[i];
         under->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(MeasureCaptionText(measure)),
@@ -91,9 +78,9 @@ void MainWindow::CreateSearchMenu() {
                              form_->RestartSameColourUnder(measure);
                          });
     }
-    menu->addAction(QStringLiteral("Start&wert…"), this, [this] { AskStartValue(); });
+    menu->addAction(QString::fromUtf8(StartValueCaption), this, [this] { AskStartValue(); });
     menu->addSeparator();
-    automatic_ = menu->addAction(QStringLiteral("&Automatisch weiter"));
+    automatic_ = menu->addAction(QString::fromUtf8(AutomaticCaption));
     automatic_->setShortcut(Qt::Key_F5);
     automatic_->setCheckable(true);
     connect(automatic_, &QAction::toggled, stepper_, &AutoStepper::SetRunning);
@@ -103,7 +90,7 @@ void MainWindow::CreateSearchMenu() {
     });
     connect(stepper_, &AutoStepper::RunningChanged, automatic_, &QAction::setChecked);
 
-    QMenu* pace = menu->addMenu(QStringLiteral("&Tempo"));
+    QMenu* pace = menu->addMenu(QString::fromUtf8(PaceCaption));
     auto* paces = new QActionGroup(pace);
     for (const int perSecond : Paces) {
         // The access key is the number's last digit, so 1 and 10 differ.
@@ -120,58 +107,34 @@ void MainWindow::CreateSearchMenu() {
     menu->addSeparator();
     // Quitting works from every window of the program, on every desktop: not
     // every platform theme binds the standard key for quitting.
-    QAction* quit = menu->addAction(QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                    qApp, &QApplication::quit);
+    QAction* quit = menu->addAction(QString::fromUtf8(QuitCaption),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Q), qApp, &QApplication::quit);
     quit->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::CreateViewMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    QAction* scores = menu->addAction(QStringLiteral("&Bewertungen zeigen"));
+    QAction* scores = menu->addAction(QString::fromUtf8(ShowScoresCaption));
     scores->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     scores->setCheckable(true);
     connect(scores, &QAction::toggled, overlay_, &ScoreOverlay::SetShown);
     connect(scores, &QAction::toggled, this, [this] { Status().Update(); });
-    QAction* statusLine = menu->addAction(QStringLiteral("&Statuszeile"));
+    QAction* statusLine = menu->addAction(QString::fromUtf8(StatusLineCaption));
     statusLine->setCheckable(true);
     connect(statusLine, &QAction::toggled, this,
             [this](bool wanted) { Status().SetWanted(wanted); });
     menu->addSeparator();
-    larger_ = menu->addAction(QStringLiteral("&Größer"), this, [this] {
-        zoom_.Grow();
-        ApplyZoom();
-    });
-    // Ctrl+= is the same key as Ctrl++ on keyboards where + needs Shift.
-    larger_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    smaller_ = menu->addAction(QStringLiteral("&Kleiner"), QKeySequence::ZoomOut, this, [this] {
-        zoom_.Shrink();
-        ApplyZoom();
-    });
-    menu->addAction(QStringLiteral("&Originalgröße"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
-                    [this] {
-                        zoom_.Reset();
-                        ApplyZoom();
-                    });
-    menu->addSeparator();
-    fullScreen_ = menu->addAction(QStringLiteral("&Vollbild"));
-    fullScreen_->setShortcut(Qt::Key_F11);
-    fullScreen_->setCheckable(true);
-    connect(fullScreen_, &QAction::toggled, this, &MainWindow::SetFullScreen);
-    auto* leave = new QAction(this);
-    leave->setShortcut(Qt::Key_Escape);
-    connect(leave, &QAction::triggered, fullScreen_, [this] { fullScreen_->setChecked(false); });
-    addAction(leave);
-    ApplyZoom();
+    projector_->AddActions(*menu);
 }
 
 void MainWindow::CreateEvaluationMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("A&uswertung"));
-    menu->addAction(QStringLiteral("&Verlauf"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+    menu->addAction(QString::fromUtf8(HistoryCaption), QKeySequence(Qt::CTRL | Qt::Key_H), this,
                     [this] { OpenHistory(); });
-    menu->addAction(QStringLiteral("&Maße vergleichen"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
+    menu->addAction(QString::fromUtf8(ComparisonCaption), QKeySequence(Qt::CTRL | Qt::Key_M), this,
                     [this] { OpenComparison(); });
-    menu->addAction(QLatin1Char('&') + QString::fromUtf8(AnswerTitle),
-                    QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { OpenAnswer(); });
+    menu->addAction(QString::fromUtf8(AnswerCaption), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                    [this] { OpenAnswer(); });
 }
 
 namespace {
@@ -188,7 +151,7 @@ template <class Window> Window& Raised(Window& window) {
 HistoryWindow& MainWindow::OpenHistory() {
     if (!historyWindow_) {
         historyWindow_ = new HistoryWindow(*form_, this);
-        SizeToText(historyWindow_, HistoryWindow::DesignedSize);
+        projector_->Track(historyWindow_, HistoryWindow::DesignedSize);
     }
     return Raised(*historyWindow_);
 }
@@ -196,7 +159,7 @@ HistoryWindow& MainWindow::OpenHistory() {
 CompareWindow& MainWindow::OpenComparison() {
     if (!compareWindow_) {
         compareWindow_ = new CompareWindow(this);
-        SizeToText(compareWindow_, CompareWindow::DesignedSize);
+        projector_->Track(compareWindow_, CompareWindow::DesignedSize);
         // The answer's evidence compares the pupil's runs with the last result.
         connect(compareWindow_, &CompareWindow::Finished, this, [this] {
             const ComparisonResult& result = compareWindow_->Result();
@@ -211,45 +174,17 @@ CompareWindow& MainWindow::OpenComparison() {
 AnswerWindow& MainWindow::OpenAnswer() {
     if (!answerWindow_) {
         answerWindow_ = new AnswerWindow(*form_, this);
-        SizeToText(answerWindow_, AnswerWindow::DesignedSize);
+        projector_->Track(answerWindow_, AnswerWindow::DesignedSize);
     }
     return Raised(*answerWindow_);
 }
 
-// The program's text grows by the zoom, and in "Vollbild" by the factor the
-// client area is shown at.
-double MainWindow::TextFactor() const {
-    return stage_ ? fullScreenFactor_ : zoom_.Factor();
-}
-
-void MainWindow::SizeToText(QWidget* window, QSize designed) const {
-    if (window)
-        window->resize(SizeOnScreen(designed, TextFactor(), screen()->availableGeometry().size()));
-}
-
-// Menus, status line, dialogs and the other windows grow with the application's
-// font; the windows this one opened grow to match.
-void MainWindow::ApplyTextFactor() {
-    QFont font = baseFont_;
-    font.setPointSizeF(baseFont_.pointSizeF() * TextFactor());
-    // Menus take their fonts from the desktop's theme unless told otherwise.
-    if (font != QApplication::font()) {
-        for (const char* menus : {"QMenuBar", "QMenu"})
-            QApplication::setFont(font, menus);
-        QApplication::setFont(font);
-    }
-    SizeToText(historyWindow_, HistoryWindow::DesignedSize);
-    SizeToText(compareWindow_, CompareWindow::DesignedSize);
-    SizeToText(answerWindow_, AnswerWindow::DesignedSize);
-    SizeToText(guide_, GuideSize);
-}
-
 void MainWindow::CreateHelpMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    menu->addAction(QStringLiteral("&Anleitung"), QKeySequence::HelpContents, this, [this] {
+    menu->addAction(QString::fromUtf8(GuideCaption), QKeySequence::HelpContents, this, [this] {
         if (!guide_) {
             guide_ = CreateGuide(this);
-            SizeToText(guide_, GuideSize);
+            projector_->Track(guide_, GuideSize);
         }
         guide_->show();
         guide_->raise();
@@ -274,7 +209,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         iconRequested_ = true;
         QTimer::singleShot(0, this, [this] {
             setWindowIcon(QIcon(QStringLiteral(":/icons/de.farbsuche.Farbsuche.svg")));
-            FitZoomToScreen();
+            projector_->FitZoomToScreen();
         });
     }
 }
@@ -294,107 +229,6 @@ StatusLine& MainWindow::Status() {
         setStatusBar(statusLine_);
     }
     return *statusLine_;
-}
-
-// The whole program grows with the window, its menus, status line, dialogs and
-// other windows through the application's font; a step that would not fit on
-// the screen is not offered, and the status line says why.
-void MainWindow::ApplyZoom() {
-    // In "Vollbild" the screen decides; the zoom applies again after it.
-    if (stage_)
-        return;
-    form_->SetScale(zoom_.Factor());
-    ApplyTextFactor();
-    // Until the first frame is shown, 125 % is taken to fit, as it does on any
-    // screen of 800 x 600 or more at a desktop scale of 100 %: asking the screen
-    // and the menu bar for their sizes would only delay the frame.
-    const bool assumed = !screenMeasured_ && zoom_.Percent() == 100;
-    const bool nextFits = zoom_.CanGrow() && (assumed || FitsOnScreen(zoom_.NextFactor()));
-    larger_->setEnabled(nextFits);
-    smaller_->setEnabled(zoom_.CanShrink());
-    if (zoom_.CanGrow() && !nextFits) {
-        const QSize screen = this->screen()->availableGeometry().size();
-        Status().ShowNote(QStringLiteral("Größer als %1 % passt das Fenster nicht auf den "
-                                         "Bildschirm (%2 × %3); „Vollbild“ (F11) nutzt ihn ganz.")
-                              .arg(zoom_.Percent())
-                              .arg(screen.width())
-                              .arg(screen.height()));
-    }
-}
-
-// A screen too small for the window as designed, such as 1920 x 1080 at a
-// desktop scale of 250 %, gets it smaller at once.
-void MainWindow::FitZoomToScreen() {
-    screenMeasured_ = true;
-    // FitsOnScreen measures the menu bar at the zoom applied, so each step is.
-    while (zoom_.CanShrink() && !FitsOnScreen(zoom_.Factor())) {
-        zoom_.Shrink();
-        ApplyZoom();
-    }
-    ApplyZoom(); // offers "Größer" only where it fits
-}
-
-// Whether the window, client area, menu and status line, fits the screen's
-// free area at factor; the status line is as high as the menu bar.
-bool MainWindow::FitsOnScreen(double factor) const {
-    constexpr int frame = 40; // a window manager's title bar and borders, roughly
-    const QSize available = screen()->availableGeometry().size();
-    const int menu = static_cast<int>(menuBar()->sizeHint().height() * factor / zoom_.Factor());
-    return FitFactor(available - QSize(frame, frame + 2 * menu)) >= factor;
-}
-
-// "Vollbild": the screen filled with the target colour, the client area in its
-// middle at the largest factor that fits; the menu waits behind F11 and Esc.
-void MainWindow::SetFullScreen(bool on) {
-    if (on == (stage_ != nullptr))
-        return;
-    // Moving the client area takes the focus from it; it comes back where it was.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    if (on) {
-        placeBeforeFullScreen_ = pos();
-        // The fixed size of the window as designed gives way to the screen's.
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        takeCentralWidget();
-        stage_ = new QWidget;
-        stage_->setAutoFillBackground(true);
-        form_->setParent(stage_);
-        setCentralWidget(stage_);
-        menuBar()->hide();
-        showFullScreen();
-        // Also where no window manager carries the request out.
-        setGeometry(screen()->geometry());
-        PlaceOnStage();
-    } else {
-        takeCentralWidget();
-        form_->setParent(this);
-        setCentralWidget(form_);
-        delete stage_;
-        stage_ = nullptr;
-        menuBar()->show();
-        showNormal();
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-        ApplyZoom();
-        move(placeBeforeFullScreen_);
-    }
-    form_->show();
-    if (focused)
-        focused->setFocus();
-}
-
-// The client area as large as fits above the status line, whose text grows
-// along with it.
-void MainWindow::PlaceOnStage() {
-    const QSize screen = this->screen()->geometry().size();
-    fullScreenFactor_ = FitFactor(screen);
-    ApplyTextFactor();
-    const int status =
-        statusLine_ && statusLine_->isVisible() ? statusLine_->sizeHint().height() : 0;
-    const QSize stage = screen - QSize(0, status);
-    form_->SetScale(FitFactor(stage));
-    form_->move((stage.width() - form_->width()) / 2, (stage.height() - form_->height()) / 2);
-    stage_->setPalette(form_->palette());
 }
 
 // The menu offers "Nächste Generation", and stepping by itself, where the

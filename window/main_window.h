@@ -4,10 +4,8 @@
 #pragma once
 
 #include "window/form1.h"
-#include "window/zoom_steps.h"
+#include "window/projector.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QMainWindow>
 
 class QAction;
@@ -25,15 +23,15 @@ class ScoreOverlay;
 
 // The program's top-level window: Form1 as its client area, exactly as designed,
 // and a menu bar above it with what helps a lesson along: automatic stepping,
-// the scores on the panels, zoom for a projector, the search's history, the
-// three measures compared, and help. All of it starts off.
+// the scores on the panels, zoom for a projector (Projector), the search's
+// history, the three measures compared, and help, each in its own window. All
+// of it starts off.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit MainWindow(
         Form1::StartValueSource startValues = experiment::ReadableStartValueFromClock);
-    ~MainWindow() override;
 
     Form1& Form() { return *form_; }
     ScoreOverlay& Overlay() { return *overlay_; }
@@ -45,7 +43,7 @@ public:
     HistoryWindow& OpenHistory();
     AnswerWindow& OpenAnswer();
     CompareWindow& OpenComparison();
-    int ZoomPercent() const { return zoom_.Percent(); }
+    int ZoomPercent() const { return projector_->ZoomPercent(); }
 
     // The line below the window, made when first asked for.
     StatusLine& Status();
@@ -59,37 +57,21 @@ private:
     void CreateEvaluationMenu();
     void CreateHelpMenu();
     void AskStartValue();
-    void ApplyZoom();
-    double TextFactor() const;
-    void ApplyTextFactor();
-    void SizeToText(QWidget* window, QSize designed) const;
-    bool FitsOnScreen(double factor) const;
-    void FitZoomToScreen();
-    void SetFullScreen(bool on);
-    void PlaceOnStage();
     void OfferNextGeneration();
 
     Form1* form_;
     ScoreOverlay* overlay_;
     AutoStepper* stepper_;
     Announcer* announcer_;
-    ZoomSteps zoom_;
+    Projector* projector_;
     QAction* nextGeneration_ = nullptr;
     QAction* automatic_ = nullptr;
-    QAction* larger_ = nullptr;
-    QAction* smaller_ = nullptr;
-    QAction* fullScreen_ = nullptr;
-    QWidget* stage_ = nullptr; // behind the client area in "Vollbild"
-    QPoint placeBeforeFullScreen_;
-    double fullScreenFactor_ = 1; // of the text in "Vollbild"
-    QFont baseFont_ = QApplication::font();
     QDialog* guide_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     CompareWindow* compareWindow_ = nullptr;
     AnswerWindow* answerWindow_ = nullptr;
     bool iconRequested_ = false;
-    bool screenMeasured_ = false; // once the first frame is shown
 };
 
 } // namespace farbsuche

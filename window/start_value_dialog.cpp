@@ -53,7 +53,7 @@ QLabel* StartValueProblemLine(QLineEdit* field, QWidget* parent) {
     line->setAccessibleName(QStringLiteral("Problem"));
     const auto update = [field, line] {
         line->setText(
-            QString::fromStdString(experiment::StartValueProblem(field->text().toStdString())));
+            QString::fromStdString(experiment::CheckStartValue(field->text().toStdString()).why));
         line->setVisible(!line->text().isEmpty());
     };
     QObject::connect(field, &QLineEdit::textChanged, line, update);

@@ -6,6 +6,7 @@
 // are made by hand; the sentences are written out as a pupil reads them.
 #include "lesson/answer.h"
 #include "lesson/lesson.h"
+#include "tests/support/outcome_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -177,12 +178,13 @@ TEST(Reason, KeptOnOneLineAndAtMost250Characters) {
             text += "ä"; // two bytes, one character
         return text;
     }();
-    EXPECT_EQ(ReasonProblem(longest, true), "");
-    EXPECT_EQ(ReasonProblem(longest + "x", false),
-              "Die Begründung ist 251 Zeichen lang; erlaubt sind höchstens 250.");
-    EXPECT_EQ(ReasonProblem(" \n ", false), "");
-    EXPECT_EQ(ReasonProblem(" \n ", true),
-              "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.");
+    EXPECT_EQ(CheckReason(longest, true), Outcome::Accept());
+    EXPECT_EQ(CheckReason(longest + "x", false),
+              Outcome::Refuse("Die Begründung ist 251 Zeichen lang; erlaubt sind höchstens 250."));
+    EXPECT_EQ(CheckReason(" \n ", false), Outcome::Accept());
+    EXPECT_EQ(
+        CheckReason(" \n ", true),
+        Outcome::Refuse("Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist."));
 }
 
 TEST(Reason, CountedAsKept) {
@@ -216,14 +218,16 @@ TEST(LessonAnswer, ChangesUntilSentThenStaysAndCountsWhenEveryMeasureWasTried) {
     Lesson lesson([] { return FoundOnAChannel; });
     lesson.NewColour();
     EXPECT_FALSE(lesson.Answer().answer.has_value());
-    EXPECT_EQ(lesson.DraftAnswer(Sum, "Zu langsam."), "");
-    EXPECT_EQ(lesson.DraftAnswer(Product, ""), "");
-    EXPECT_EQ(lesson.SendAnswer(Product, " "),
-              "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.");
+    EXPECT_EQ(lesson.DraftAnswer(Sum, "Zu langsam."), Outcome::Accept());
+    EXPECT_EQ(lesson.DraftAnswer(Product, ""), Outcome::Accept());
+    EXPECT_EQ(
+        lesson.SendAnswer(Product, " "),
+        Outcome::Refuse("Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist."));
     EXPECT_FALSE(lesson.Answer().answer->sent);
-    EXPECT_EQ(lesson.SendAnswer(Product, "Es bleibt oft\nstecken."), "");
-    EXPECT_EQ(lesson.DraftAnswer(Sum, "Doch nicht."),
-              "Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.");
+    EXPECT_EQ(lesson.SendAnswer(Product, "Es bleibt oft\nstecken."), Outcome::Accept());
+    EXPECT_EQ(
+        lesson.DraftAnswer(Sum, "Doch nicht."),
+        Outcome::Refuse("Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern."));
     const AnswerFrame sent = lesson.Answer();
     EXPECT_EQ(sent.answer->worst, Product);
     EXPECT_EQ(sent.answer->reason, "Es bleibt oft stecken.");

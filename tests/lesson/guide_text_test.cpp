@@ -11,12 +11,20 @@
 namespace farbsuche {
 namespace {
 
+std::string PlainText(const std::vector<GuideRun>& runs) {
+    std::string text;
+    for (const GuideRun& run : runs)
+        text += run.text;
+    return text + '\n';
+}
+
+// The blocks a line each, a list an item a line.
 std::string PlainText(const std::vector<GuideBlock>& guide) {
     std::string text;
     for (const GuideBlock& block : guide) {
-        for (const GuideRun& run : block.runs)
-            text += run.text;
-        text += '\n';
+        text += block.kind == GuideBlockKind::List ? "" : PlainText(block.runs);
+        for (const std::vector<GuideRun>& item : block.items)
+            text += PlainText(item);
     }
     return text;
 }
@@ -80,12 +88,39 @@ TEST(GuideText, BothFacesExplainBeginningAgainTheClassHelpersAndTheComparison) {
     }
 }
 
+// A title, then parts under headings of the next level; consecutive items
+// form one list, so no two lists follow each other.
+TEST(GuideText, HasOneTitleThenPartsAndNoListFollowsAList) {
+    for (GuideFace face : {GuideFace::Window, GuideFace::Page}) {
+        const std::vector<GuideBlock> guide = GuideText(face);
+        ASSERT_FALSE(guide.empty());
+        EXPECT_EQ(guide.front().kind, GuideBlockKind::Heading);
+        EXPECT_EQ(guide.front().level, 1);
+        for (std::size_t i = 1; i < guide.size(); ++i) {
+            if (guide[i].kind == GuideBlockKind::Heading)
+                EXPECT_EQ(guide[i].level, 2) << PlainText(guide[i].runs);
+            if (guide[i].kind == GuideBlockKind::List) {
+                EXPECT_NE(guide[i - 1].kind, GuideBlockKind::List);
+                EXPECT_FALSE(guide[i].items.empty());
+            }
+        }
+        const auto lists = std::count_if(guide.begin(), guide.end(), [](const GuideBlock& b) {
+            return b.kind == GuideBlockKind::List;
+        });
+        EXPECT_GE(lists, 5); // the helpers, the rules, the ways to begin again …
+    }
+}
+
 TEST(GuideText, EmphasisMarksTheTermsItIntroduces) {
     std::vector<std::string> strong;
     for (const GuideBlock& block : GuideText(GuideFace::Page)) {
-        for (const GuideRun& run : block.runs) {
-            if (run.strong)
-                strong.push_back(run.text);
+        std::vector<std::vector<GuideRun>> parts = block.items;
+        parts.push_back(block.runs);
+        for (const std::vector<GuideRun>& part : parts) {
+            for (const GuideRun& run : part) {
+                if (run.strong)
+                    strong.push_back(run.text);
+            }
         }
     }
     for (const char* term : {"Hintergrund", "Mittelfarbe", "Nachkommen", "Maß", "schlechteste"})

@@ -33,7 +33,7 @@ TEST(KeptLesson, NamesTheStartValueTheRunsByMeasureAndTheAnswer) {
     EXPECT_EQ(KeepLesson(lesson, 4096),
               "farbsuche 1;startwert 4711;mass P;bewertungen 0;probiert 0;lauf S3Q1;lauf P1");
     lesson.ShowScores(true);
-    lesson.DraftAnswer(Squares, "Es ist\nlangsam; sehr.");
+    ASSERT_TRUE(lesson.DraftAnswer(Squares, "Es ist\nlangsam; sehr.").accepted);
     EXPECT_EQ(KeepLesson(lesson, 4096), "farbsuche 1;startwert 4711;mass P;bewertungen 1;"
                                         "probiert 0;lauf S3Q1;lauf P1;antwort Q 0 Es ist langsam; "
                                         "sehr.");
@@ -53,7 +53,7 @@ TEST(KeptLesson, PlayedBackTheLessonStandsWhereItStood) {
     lesson.Choose(Squares);
     lesson.NextGeneration(); // a run under the product, then one under the squares
     lesson.ShowScores(true);
-    lesson.SendAnswer(Product, "Es bleibt stecken; immer.");
+    ASSERT_TRUE(lesson.SendAnswer(Product, "Es bleibt stecken; immer.").accepted);
 
     Lesson resumed([] { return 1; });
     ASSERT_TRUE(ResumeLesson(resumed, KeepLesson(lesson, 4096)));

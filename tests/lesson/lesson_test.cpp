@@ -5,6 +5,7 @@
 // from this code: the targets, scores and generations from a separate model of
 // the search built from its published rules, the sentences by hand.
 #include "lesson/lesson.h"
+#include "tests/support/outcome_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -310,34 +311,78 @@ TEST(Lesson, AStartValueAsTextIsReadOnceForEveryFace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Lesson lesson([] { return FoundAtOnce; });
-        const std::string problem = lesson.StartWithText(c.text);
+        const Outcome started = lesson.StartWithText(c.text);
         EXPECT_EQ(lesson.StartValue(), c.startValue);
-        if (c.problem)
-            EXPECT_EQ(problem, c.problem);
-        else
-            EXPECT_TRUE(problem.ends_with("Die Suche beginnt mit Startwert 611.")) << problem;
+        if (!c.problem) {
+            EXPECT_FALSE(started.accepted);
+            EXPECT_TRUE(started.why.ends_with("Die Suche beginnt mit Startwert 611."))
+                << started.why;
+        } else {
+            EXPECT_EQ(started, *c.problem ? Outcome::Refuse(c.problem) : Outcome::Accept());
+        }
     }
 }
 
-TEST(FoundFaceTakesKey, NotWithinASecondOfTheFindAndNeverARepeat) {
+TEST(FoundFaceTakesKey, AKeyThatPressesNotWithinASecondOfTheFindAndNeverARepeat) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
+    constexpr double never = std::numeric_limits<double>::infinity();
     struct Case {
+        KeyKind kind;
         bool repeated;
         double sinceFound;
         bool takes;
     };
     const Case cases[] = {
-        {false, 0, false},
-        {false, 999.9, false},
-        {false, 1000, true},
-        {true, 5000, false},
-        {false, std::numeric_limits<double>::infinity(), true},
-        {true, std::numeric_limits<double>::infinity(), false},
+        {KeyKind::PressesButton, false, 0, false},
+        {KeyKind::PressesButton, false, 999.9, false},
+        {KeyKind::PressesButton, false, 1000, true},
+        {KeyKind::PressesButton, true, 5000, false},
+        {KeyKind::PressesButton, false, never, true},
+        {KeyKind::PressesButton, true, never, false},
+        // Tab, arrows and shortcuts press nothing: they always pass.
+        {KeyKind::Other, false, 0, true},
+        {KeyKind::Other, true, 0, true},
+        {KeyKind::Modifier, true, 0, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FoundFaceTakesKey(c.repeated, Milliseconds(c.sinceFound)), c.takes)
-            << c.repeated << " " << c.sinceFound;
+        EXPECT_EQ(FoundFaceTakesKey(c.kind, c.repeated, Milliseconds(c.sinceFound)), c.takes)
+            << static_cast<int>(c.kind) << " " << c.repeated << " " << c.sinceFound;
     }
+}
+
+TEST(EndsStepping, EveryKeyButAModifierAlone) {
+    EXPECT_TRUE(EndsStepping(KeyKind::PressesButton));
+    EXPECT_TRUE(EndsStepping(KeyKind::Other));
+    EXPECT_FALSE(EndsStepping(KeyKind::Modifier));
+}
+
+// FoundAtOnce's colour is found by its first generation; 4711's after six presses.
+TEST(LessonFrame, NamesTheFocusOnEveryNewFaceAndOnlyThen) {
+    Lesson lesson([] { return std::uint64_t{4711}; });
+    lesson.NewColour();
+    EXPECT_TRUE(lesson.Frame().faceChanged);
+    EXPECT_EQ(lesson.Frame().focus, "Command3");
+    lesson.NextGeneration();
+    EXPECT_FALSE(lesson.Frame().faceChanged);
+    while (!lesson.Frame().found)
+        lesson.NextGeneration();
+    EXPECT_TRUE(lesson.Frame().faceChanged);
+    EXPECT_EQ(lesson.Frame().focus, "Command1");
+    for (auto change :
+         {+[](Lesson& l) { l.ShowScores(true); },
+          +[](Lesson& l) { l.Choose(ScoreMeasure::SumOfSquares); }, +[](Lesson& l) { l.Step(); }}) {
+        change(lesson);
+        EXPECT_FALSE(lesson.Frame().faceChanged);
+        EXPECT_EQ(lesson.Frame().focus, "Command1");
+    }
+    lesson.RestartSameColour();
+    EXPECT_TRUE(lesson.Frame().faceChanged);
+    EXPECT_EQ(lesson.Frame().focus, "Command3");
+    lesson.RestartSameColour(); // searching again after searching: the same face
+    EXPECT_FALSE(lesson.Frame().faceChanged);
+    lesson.StartWith(FoundAtOnce);
+    EXPECT_TRUE(lesson.Frame().faceChanged);
+    EXPECT_EQ(lesson.Frame().focus, "Command1");
 }
 
 TEST(Lesson, ThePacesAreOneTwoFourAndTenAStepASecondStartingAtTwo) {

@@ -38,9 +38,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Lesson lesson;
-    const std::string problem = lesson.StartWithText(argv[1]);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "lesson_replay: %s\n", problem.c_str());
+    if (const Outcome started = lesson.StartWithText(argv[1]); !started.accepted) {
+        std::fprintf(stderr, "lesson_replay: %s\n", started.why.c_str());
         return 2;
     }
     std::printf("%s\n", Shown(lesson.Frame(), "Label3").c_str());

@@ -59,7 +59,7 @@ ArgumentProblem ReadSeed(std::string_view option, std::string_view value, Readin
     reading.options.seed = experiment::ReadStartValue(value);
     if (reading.options.seed)
         return std::nullopt;
-    return std::string(option) + ": " + experiment::StartValueProblem(value);
+    return std::string(option) + ": " + experiment::CheckStartValue(value).why;
 }
 
 ArgumentProblem ReadMeasures(std::string_view option, std::string_view value, Reading& reading) {
