@@ -63,7 +63,7 @@ test('a changed file, the page\'s own or a built one, gives the cache a new name
   };
   const first = stamp();
   assert.equal(stamp(), first);
-  writeFileSync(path.join(page, 'stepping.js'), '// geändert\n', { flag: 'a' });
+  writeFileSync(path.join(page, 'stepper.js'), '// geändert\n', { flag: 'a' });
   const second = stamp();
   assert.notEqual(second, first);
   writeFileSync(core, 'x', { flag: 'a' });
