@@ -25,11 +25,12 @@ const single = path.join(root, 'build/web/web/single/farbsuche.html');
 const statistik = path.join(root, 'build/default/tools/statistik/farbsuche-statistik');
 const runs = Number(process.argv[2] ?? 100_000);
 
-// What a first visit loads (the service worker fetches the same files once more).
+// What a first visit loads (the service worker fetches the same files once more):
+// the modules are those the index preloads.
+const preloaded = [...readFileSync(path.join(split, 'index.html'), 'utf8')
+  .matchAll(/<link rel="modulepreload" href="([a-z_]+\.js)">/g)].map((match) => match[1]);
 const firstVisit = ['index.html', 'farbsuche.css', 'farbsuche-core.js', 'farbsuche-core.wasm',
-  'main.js', 'answer_view.js', 'client_area.js', 'comparison_view.js', 'dialogs.js',
-  'elements.js', 'lesson_view.js', 'platform.js', 'scorm_package.js', 'start_value.js',
-  'stepping.js', 'manifest.webmanifest', 'farbsuche.svg',
+  'main.js', ...preloaded, 'manifest.webmanifest', 'farbsuche.svg',
   'farbsuche-narrow.woff2', 'service_worker.js'];
 
 function gzipped(file) {

@@ -11,7 +11,7 @@ import hashlib
 import json
 from pathlib import Path
 
-from page_files import listed_files, module_order
+from page_files import listed_files, module_order, served_name, source_of
 
 PRELOADS = "<!-- @MODULE_PRELOADS@ -->\n"
 FILES = "@PAGE_FILES@"
@@ -41,9 +41,10 @@ def main():
                                        encoding="utf-8")
 
     digest = hashlib.sha256()
-    for file in sorted([page / name for name in own] + [Path(name) for name in arguments.built]):
+    sources = [source_of(entry, page) for entry in own] + [Path(name) for name in arguments.built]
+    for file in sorted(sources):
         digest.update(file.read_bytes())
-    cached = ["./"] + own + [Path(name).name for name in arguments.built]
+    cached = ["./"] + [served_name(entry) for entry in own + arguments.built]
     worker = (page / "service_worker.js").read_text(encoding="utf-8")
     worker = replace_once(worker, FILES, json.dumps(cached, indent=2), "service_worker.js")
     worker = replace_once(worker, HASH, digest.hexdigest()[:16], "service_worker.js")

@@ -21,9 +21,10 @@ function kept(workerFile) {
   return { cacheName: text.match(/const cacheName = '([^']+)';/)[1], files };
 }
 
+// Paths name third-party files from the repository's root; names, the page's own.
 test('the list names every file of the page but the two the build writes anew', () => {
   const listed = readFileSync(path.join(web, 'page_files.txt'), 'utf8').split('\n')
-    .filter((line) => line && !line.startsWith('#'));
+    .filter((line) => line && !line.startsWith('#') && !line.includes('/'));
   const sources = readdirSync(path.join(web, 'page'))
     .filter((name) => !['service_worker.js', 'core_types.js'].includes(name));
   assert.deepEqual([...listed].sort(), sources.sort());
@@ -36,6 +37,7 @@ test('the service worker keeps every file of the served page', () => {
   const { files } = kept(path.join(split, 'service_worker.js'));
   assert.deepEqual([...files].sort(), ['./', ...served].sort());
   assert.ok(files.includes('comparison_worker.js'));
+  assert.ok(files.includes('fflate.js'));
 });
 
 test('the index preloads every module that main.js imports', () => {
@@ -61,7 +63,7 @@ test('a changed file, the page\'s own or a built one, gives the cache a new name
   };
   const first = stamp();
   assert.equal(stamp(), first);
-  writeFileSync(path.join(page, 'stepping.js'), '// geändert\n', { flag: 'a' });
+  writeFileSync(path.join(page, 'stepper.js'), '// geändert\n', { flag: 'a' });
   const second = stamp();
   assert.notEqual(second, first);
   writeFileSync(core, 'x', { flag: 'a' });

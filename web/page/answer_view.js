@@ -7,31 +7,23 @@
 // Its words are the lesson's, as in the window.
 
 import { openDialog } from './dialogs.js';
-import { byId } from './elements.js';
 
 export class AnswerView {
   // say() speaks to the live region; changed() hears of every draft and the send.
-  constructor(core, lesson, layout, say, changed) {
+  // elements: open, dialog, form, title, question, reasonLabel, measures,
+  // reason, count, problem, progress, evidence, send.
+  constructor(core, lesson, layout, say, changed, elements) {
     this.core = core;
     this.lesson = lesson;
     this.say = say;
     this.changed = changed;
     const texts = core.texts();
     this.texts = texts;
-    this.e = {
-      dialog: byId('answer-dialog'),
-      measures: byId('answer-measures'),
-      reason: byId('answer-reason'),
-      count: byId('answer-count'),
-      problem: byId('answer-problem'),
-      progress: byId('answer-progress'),
-      evidence: byId('answer-evidence'),
-      send: byId('answer-send'),
-    };
-    byId('open-answer').textContent = texts.answerTitle;
-    byId('answer-title').textContent = texts.answerTitle;
-    byId('answer-question').textContent = texts.answerQuestion;
-    byId('answer-reason-label').textContent = `${texts.reasonLabel}:`;
+    this.e = elements;
+    this.e.open.textContent = texts.answerTitle;
+    this.e.title.textContent = texts.answerTitle;
+    this.e.question.textContent = texts.answerQuestion;
+    this.e.reasonLabel.textContent = `${texts.reasonLabel}:`;
     this.e.send.textContent = texts.sendLabel;
     this.e.reason.maxLength = texts.maxReasonCharacters;
     const options = layout.controls.filter((each) => each.kind === 'option');
@@ -45,11 +37,11 @@ export class AnswerView {
     this.e.measures.addEventListener('change', () => this.draft());
     this.e.reason.addEventListener('input', () => this.draft());
     // "Antwort abschicken" submits, so Enter on a choice sends too.
-    byId('answer-form').onsubmit = (event) => {
+    this.e.form.onsubmit = (event) => {
       event.preventDefault();
       this.send();
     };
-    byId('open-answer').onclick = () => this.open();
+    this.e.open.onclick = () => this.open();
   }
 
   open() {

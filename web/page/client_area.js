@@ -100,3 +100,12 @@ export function placeClientArea(area, controls, layout, { narrow, factor }) {
       element.style.fontSize = `${layout.optionPointSize * factor}pt`;
   }
 }
+
+// The client area at the largest factor that fits the stage, stacked where the
+// stage is too narrow for the design, placed anew whenever the stage changes.
+export function fitClientArea(core, stage, area, controls, layout) {
+  const place = () => placeClientArea(area, controls, layout,
+    core.arrangementFor(stage.clientWidth, stage.clientHeight));
+  new ResizeObserver(place).observe(stage);
+  place();
+}

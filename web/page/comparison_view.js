@@ -6,7 +6,6 @@
 // time, with progress, "Abbrechen", the table, the plot and its files.
 
 import { download, openDialog, showSvg } from './dialogs.js';
-import { byId } from './elements.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
 
@@ -141,8 +140,11 @@ function runOnPage(core, settings, onProgress, onResult) {
 
 export class ComparisonView {
   // say() speaks to the live region; notify() shows a notice on the page and
-  // speaks it; finished() takes each comparison that is done.
-  constructor(core, say, notify, canStartWorkers, finished) {
+  // speaks it; finished() takes each comparison that is done. elements:
+  // dialog, settings (the form), runs, generations, startValue, problem,
+  // progress, count, settingsLine, table, plot, start, cancel, csvForm, csv,
+  // searchesCsv, svg.
+  constructor(core, say, notify, canStartWorkers, finished, elements) {
     this.core = core;
     this.say = say;
     this.notify = notify;
@@ -153,30 +155,14 @@ export class ComparisonView {
     this.run = null; // the comparison running or last done, until the next
     this.running = false;
     this.result = null;
-    this.e = {
-      dialog: byId('comparison-dialog'),
-      runs: byId('comparison-runs'),
-      generations: byId('comparison-generations'),
-      startValue: byId('comparison-start-value'),
-      problem: byId('comparison-problem'),
-      progress: byId('comparison-progress'),
-      count: byId('comparison-count'),
-      settingsLine: byId('comparison-settings-line'),
-      table: byId('comparison-table'),
-      plot: byId('comparison-plot'),
-      start: byId('comparison-start'),
-      cancel: byId('comparison-cancel'),
-      csv: byId('comparison-csv'),
-      searchesCsv: byId('comparison-searches-csv'),
-      svg: byId('comparison-svg'),
-    };
+    this.e = elements;
     this.e.runs.max = this.limits.maxRuns;
     this.e.runs.value = this.limits.defaultRuns;
     this.e.generations.max = this.limits.maxGenerationCap;
     this.e.generations.value = this.limits.defaultMaxGenerations;
     this.e.settingsLine.textContent = this.texts.comparisonIntro;
     // "Vergleichen" submits the settings, so Enter in a field starts too.
-    byId('comparison-settings').onsubmit = (event) => {
+    this.e.settings.onsubmit = (event) => {
       event.preventDefault();
       this.start();
     };
@@ -186,7 +172,7 @@ export class ComparisonView {
       button.onclick = async () =>
         download(`farbsuche-vergleich-${this.result.startValue}${suffix}`, await content(), type);
     };
-    const forSpreadsheets = () => byId('comparison-csv-form').value === 'spreadsheets';
+    const forSpreadsheets = () => this.e.csvForm.value === 'spreadsheets';
     save(this.e.csv, '.csv', () => (forSpreadsheets() ? this.result.summaryCsv
       : this.result.summaryCsvForPrograms), 'text/csv');
     save(this.e.searchesCsv, '-suchen.csv', () => this.run.searchesCsv(forSpreadsheets()),

@@ -9,3 +9,10 @@ export function byId(id) {
   if (!element) throw new Error(`Die Seite hat kein Element „${id}“.`);
   return element;
 }
+
+// The elements whose ids are prefix and each of the names, under those names
+// in camel case: ('answer-', 'dialog reason-label') gives { dialog, reasonLabel }.
+export function byIds(prefix, names) {
+  return Object.fromEntries(names.split(' ').map((name) =>
+    [name.replace(/-(.)/g, (_, letter) => letter.toUpperCase()), byId(prefix + name)]));
+}

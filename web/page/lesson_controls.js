@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The designed client area's own controls as the window's handlers: "Nächste
+// Generation", "Neue Farbe" and the choice of the measure.
+
+export class LessonControls {
+  // newColour() begins a search on a new colour. elements: area, the client
+  // area; next and newColour, its two buttons.
+  constructor(lesson, view, notice, newColour, elements) {
+    elements.next.onclick = () => {
+      lesson.nextGeneration();
+      notice.show('');
+      view.show();
+    };
+    elements.newColour.onclick = newColour;
+    elements.area.addEventListener('change', () => {
+      lesson.choose(view.selectedMeasure());
+      view.show();
+    });
+  }
+}
