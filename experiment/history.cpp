@@ -273,4 +273,11 @@ std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget tar
                     AxesAndLabels(axes, target) + labels + legend + "</g>\n");
 }
 
+std::string PlotColour(std::span<const ColourHistory> colours, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= colours.size())
+        return PlotHistory({}, {});
+    const ColourHistory& colour = colours[static_cast<std::size_t>(index)];
+    return PlotHistory(colour.points, colour.target);
+}
+
 } // namespace farbsuche::experiment

@@ -81,4 +81,7 @@ std::string FormatHistoryCsv(std::span<const ColourHistory> colours,
 // legend says so. Labels stay inside the axes and clear of each other.
 std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget target);
 
+// The chart of colours[index]; an empty chart where there is no such colour.
+std::string PlotColour(std::span<const ColourHistory> colours, int index);
+
 } // namespace farbsuche::experiment

@@ -203,6 +203,9 @@ AnswerFrame AnswerFrameOf(const std::optional<PupilAnswer>& answer,
     AnswerFrame frame;
     frame.answer = answer;
     frame.correct = answer && answer->worst == WorstMeasure;
+    frame.score = frame.correct ? RightAnswerScore : 0;
+    if (answer)
+        frame.givenChoice = std::string(1, ChoiceKey(answer->worst));
     const experiment::ColourHistory& colour = colours.back();
     const std::array<MeasureRuns, 3> runs = RunsByMeasure(colour);
     const bool tried =

@@ -82,10 +82,24 @@ Outcome CheckReason(const std::string& reason, bool sending);
 // The reason as it is kept: on one line, without spaces around it.
 std::string KeptReason(const std::string& reason);
 
-// The answer step as a face shows it.
+// The measure as a learning platform records the pupil's choice: the number
+// of its option, "1" to "3", since a choice there is one character.
+constexpr char ChoiceKey(ScoreMeasure measure) {
+    return measure == ScoreMeasure::SumOfDifferences ? '1'
+           : measure == ScoreMeasure::SumOfSquares   ? '2'
+                                                     : '3';
+}
+
+// The score a learning platform records for the answer, out of 100.
+inline constexpr int RightAnswerScore = 100;
+
+// The answer step as a face shows it, and as a learning platform records it.
 struct AnswerFrame {
     std::optional<PupilAnswer> answer;
-    bool correct = false;           // the answer names WorstMeasure
+    bool correct = false;    // the answer names WorstMeasure
+    int score = 0;           // RightAnswerScore when correct, else 0
+    std::string givenChoice; // ChoiceKey of the answer's measure; empty without one
+    std::string correctChoice = {ChoiceKey(WorstMeasure)};
     bool everyMeasureTried = false; // on one colour of the lesson
     // Worked through: every measure tried on one colour, and the answer sent.
     bool workedThrough = false;
@@ -101,13 +115,5 @@ struct AnswerFrame {
 AnswerFrame AnswerFrameOf(const std::optional<PupilAnswer>& answer,
                           std::span<const experiment::ColourHistory> colours,
                           const std::optional<ComparisonShares>& comparison, bool triedBefore);
-
-// The measure as a learning platform records the pupil's choice: the number
-// of its option, "1" to "3", since a choice there is one character.
-constexpr char ChoiceKey(ScoreMeasure measure) {
-    return measure == ScoreMeasure::SumOfDifferences ? '1'
-           : measure == ScoreMeasure::SumOfSquares   ? '2'
-                                                     : '3';
-}
 
 } // namespace farbsuche

@@ -97,8 +97,12 @@ public:
     // changes nothing.
     Outcome DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
     Outcome SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
-    // What Maße vergleichen found, which the answer's evidence compares.
-    void NoteComparison(const ComparisonShares& shares) { comparison_ = shares; }
+    // What Maße vergleichen found, which the answer's evidence compares; a
+    // comparison not finished (nullopt) found nothing yet.
+    void NoteComparison(const std::optional<ComparisonShares>& shares) {
+        if (shares)
+            comparison_ = shares;
+    }
     // A kept lesson recalls that every measure was tried on a colour it did not keep.
     void RecallEveryMeasureTried() { triedBefore_ = true; }
     // The answer step as it stands, on the current colour.

@@ -1,21 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page's JavaScript sees of the C++ core: the lesson and its frame,
+// What the page's JavaScript sees of the C++ core: the lesson and its changes,
 // the comparison of the measures, the designed client area and the shared
-// texts. Only binding lives here; web/page/core_types.js describes it for the
-// page's scripts.
+// texts. Only binding lives here: every object is a value_object whose fields
+// carry the core's values as they are, described for the page's scripts in
+// web/page/core_types.js. Arrays of varying length are JavaScript arrays of
+// such objects.
 #include "experiment/experiment.h"
 #include "experiment/history.h"
-#include "experiment/measures.h"
 #include "experiment/number_format.h"
+#include "experiment/outcome.h"
 #include "experiment/start_value.h"
 #include "layout/form1_layout.h"
 #include "layout/narrow_arrangement.h"
 #include "lesson/guide_text.h"
 #include "lesson/kept_lesson.h"
 #include "lesson/lesson.h"
+#include "lesson/lesson_change.h"
 #include "lesson/lesson_texts.h"
+#include "lesson/tool_captions.h"
 #include "web/comparison.h"
 
 #include <emscripten/bind.h>
@@ -27,6 +31,21 @@ namespace farbsuche::web {
 namespace {
 
 using emscripten::val;
+
+// A JavaScript array of the elements, each as its binding makes it.
+template <class Range> val ArrayOf(const Range& elements) {
+    val array = val::array();
+    for (const auto& element : elements)
+        array.call<void>("push", val(element));
+    return array;
+}
+
+template <class Range> val ArrayOfArrays(const Range& ranges) {
+    val array = val::array();
+    for (const auto& range : ranges)
+        array.call<void>("push", ArrayOf(range));
+    return array;
+}
 
 const char* KindName(ControlKind kind) {
     switch (kind) {
@@ -44,157 +63,167 @@ const char* KindName(ControlKind kind) {
     return "";
 }
 
-val Place(TwipsRect place) {
-    val rect = val::object();
-    rect.set("left", place.left);
-    rect.set("top", place.top);
-    rect.set("width", place.width);
-    rect.set("height", place.height);
-    return rect;
+struct BoundControl {
+    std::string name;
+    std::string kind;
+    std::string caption;
+    TwipsRect place;
+    TwipsRect narrowPlace;
+    bool border;
+    bool windowGround;
+    std::string accessibleName;
+    val measure = val::null(); // an option button's Measure, else null
+    std::string lang;
+    int member;
+};
+
+BoundControl Bound(const ControlLayout& layout) {
+    const auto measure = MeasureOfOption(layout.name);
+    return {layout.name,
+            KindName(layout.kind),
+            layout.caption,
+            layout.place,
+            NarrowPlace(layout),
+            layout.border,
+            layout.ground == Ground::WindowBackground,
+            layout.accessibleName ? layout.accessibleName : layout.caption,
+            measure ? val(*measure) : val::null(),
+            layout.caption == EnglishCaption ? "en" : "",
+            layout.member};
 }
 
-val Control(const ControlLayout& layout) {
-    val control = val::object();
-    control.set("name", std::string(layout.name));
-    control.set("kind", std::string(KindName(layout.kind)));
-    control.set("caption", std::string(layout.caption));
-    control.set("place", Place(layout.place));
-    control.set("narrowPlace", Place(NarrowPlace(layout)));
-    control.set("border", layout.border);
-    control.set("windowGround", layout.ground == Ground::WindowBackground);
-    control.set("accessibleName",
-                std::string(layout.accessibleName ? layout.accessibleName : layout.caption));
-    if (const auto measure = MeasureOfOption(layout.name))
-        control.set("measure", *measure);
-    if (layout.caption == EnglishCaption)
-        control.set("lang", std::string("en"));
-    return control;
-}
+struct BoundLayout {
+    std::string title;
+    TwipsRect clientArea;
+    TwipsRect narrowClientArea;
+    int twipsPerPixel;
+    std::string fontFamily;
+    double pointSize;
+    double optionPointSize;
+    std::array<BoundControl, Form1Controls.size()> controls;
+};
 
 // The designed client area, every control in the order the window creates them.
-val Form1Layout() {
-    val layout = val::object();
-    layout.set("title", std::string(WindowTitle));
-    layout.set("clientArea", Place(ClientArea));
-    layout.set("narrowClientArea", Place(NarrowClientArea));
-    layout.set("twipsPerPixel", TwipsPerPixel);
-    layout.set("fontFamily", std::string(WindowFontFamily));
-    layout.set("pointSize", WindowPointSize);
-    layout.set("optionPointSize", OptionPointSize);
-    val controls = val::array();
-    for (const ControlLayout& control : Form1Controls)
-        controls.call<void>("push", Control(control));
-    layout.set("controls", controls);
+BoundLayout Form1Layout() {
+    BoundLayout layout{WindowTitle,      ClientArea,      NarrowClientArea, TwipsPerPixel,
+                       WindowFontFamily, WindowPointSize, OptionPointSize,  {}};
+    for (std::size_t i = 0; i < Form1Controls.size(); ++i)
+        layout.controls[i] = Bound(Form1Controls[i]);
     return layout;
 }
 
-// The comparison's settings and their limits.
-val Limits() {
-    val limits = val::object();
-    limits.set("defaultRuns", experiment::DefaultRuns);
-    limits.set("maxRuns", experiment::MaxRuns);
-    limits.set("defaultMaxGenerations", experiment::DefaultMaxGenerations);
-    limits.set("maxGenerationCap", experiment::MaxGenerationCap);
-    return limits;
+struct Limits {
+    int defaultRuns = experiment::DefaultRuns;
+    int maxRuns = experiment::MaxRuns;
+    int defaultMaxGenerations = experiment::DefaultMaxGenerations;
+    int maxGenerationCap = experiment::MaxGenerationCap;
+};
+
+Limits ComparisonLimits() {
+    return {};
 }
 
-// The paces of automatic stepping, the starting one first marked.
-val PaceChoices() {
-    val paces = val::array();
-    for (const int perSecond : Paces) {
-        val pace = val::object();
-        pace.set("perSecond", perSecond);
-        pace.set("text", PaceText(perSecond));
-        pace.set("starting", perSecond == StartingPace);
-        paces.call<void>("push", pace);
-    }
+struct Pace {
+    int perSecond;
+    std::string text;
+    bool starting;
+};
+
+std::array<Pace, Paces.size()> PaceChoices() {
+    std::array<Pace, Paces.size()> paces;
+    for (std::size_t i = 0; i < Paces.size(); ++i)
+        paces[i] = {Paces[i], PaceText(Paces[i]), Paces[i] == StartingPace};
     return paces;
 }
 
 // Milliseconds since the found face appeared, Infinity when it never did.
-bool TakesFoundFaceKey(bool repeated, double sinceFound) {
-    return FoundFaceTakesKey(repeated, std::chrono::duration<double, std::milli>(sinceFound));
+bool TakesFoundFaceKey(KeyKind kind, bool repeated, double sinceFound) {
+    return FoundFaceTakesKey(kind, repeated, std::chrono::duration<double, std::milli>(sinceFound));
 }
 
+struct ToolCaptions {
+    std::string sameColour = WithoutAccessKey(SameColourCaption);
+    std::string sameColourUnder = WithoutAccessKey(SameColourUnderCaption);
+    std::string startValue = WithoutAccessKey(StartValueCaption);
+    std::string automatic = WithoutAccessKey(AutomaticCaption);
+    std::string pace = WithoutAccessKey(PaceCaption);
+    std::string showScores = WithoutAccessKey(ShowScoresCaption);
+    std::string fullScreen = WithoutAccessKey(FullScreenCaption);
+    std::string history = WithoutAccessKey(HistoryCaption);
+    std::string comparison = WithoutAccessKey(ComparisonCaption);
+    std::string answer = WithoutAccessKey(AnswerCaption);
+    std::string guide = WithoutAccessKey(GuideCaption);
+};
+
+struct Texts {
+    std::string startValueExplanation = StartValueExplanation();
+    std::string startValueRule = experiment::StartValueRule();
+    std::string comparisonIntro = ComparisonIntroText();
+    std::string comparisonRunning = ComparisonRunningText();
+    std::string comparisonCancelled = ComparisonCancelledText();
+    std::string comparisonFailed = ComparisonFailedText();
+    std::string answerTitle = AnswerTitle;
+    std::string answerQuestion = AnswerQuestion;
+    std::string reasonLabel = ReasonLabel;
+    std::string sendLabel = SendLabel;
+    std::string answerSent = AnswerSentText;
+    int maxReasonCharacters = MaxReasonCharacters;
+    ToolCaptions captions;
+};
+
 // The sentences the page's own markup shows.
-val Texts() {
-    val texts = val::object();
-    texts.set("startValueExplanation", StartValueExplanation());
-    texts.set("startValueRule", experiment::StartValueRule());
-    texts.set("comparisonIntro", ComparisonIntroText());
-    texts.set("comparisonRunning", ComparisonRunningText());
-    texts.set("comparisonCancelled", ComparisonCancelledText());
-    texts.set("comparisonFailed", ComparisonFailedText());
-    texts.set("answerTitle", std::string(AnswerTitle));
-    texts.set("answerQuestion", std::string(AnswerQuestion));
-    texts.set("reasonLabel", std::string(ReasonLabel));
-    texts.set("sendLabel", std::string(SendLabel));
-    texts.set("answerSent", std::string(AnswerSentText));
-    texts.set("maxReasonCharacters", MaxReasonCharacters);
-    return texts;
+Texts PageTexts() {
+    return {};
 }
 
 const char* BlockKindName(GuideBlockKind kind) {
     switch (kind) {
-    case GuideBlockKind::Title:
-        return "title";
     case GuideBlockKind::Heading:
         return "heading";
     case GuideBlockKind::Paragraph:
         return "paragraph";
-    case GuideBlockKind::ListItem:
-        return "item";
+    case GuideBlockKind::List:
+        return "list";
     }
     return "";
 }
 
-// The Anleitung as the page shows it: blocks of runs of text, some strong.
+struct BoundGuideBlock {
+    std::string kind;
+    int level;
+    val runs = val::null();  // GuideRun[]
+    val items = val::null(); // GuideRun[][]
+};
+
+// The Anleitung as the page shows it.
 val Guide() {
     val blocks = val::array();
     for (const GuideBlock& block : GuideText(GuideFace::Page)) {
-        val runs = val::array();
-        for (const GuideRun& run : block.runs) {
-            val part = val::object();
-            part.set("text", run.text);
-            part.set("strong", run.strong);
-            runs.call<void>("push", part);
-        }
-        val element = val::object();
-        element.set("kind", std::string(BlockKindName(block.kind)));
-        element.set("runs", runs);
-        blocks.call<void>("push", element);
+        blocks.call<void>("push",
+                          val(BoundGuideBlock{BlockKindName(block.kind), block.level,
+                                              ArrayOf(block.runs), ArrayOfArrays(block.items)}));
     }
     return blocks;
 }
 
-std::string StartValueProblem(const std::string& text) {
-    return experiment::StartValueProblem(text);
-}
-
-std::string GermanWhole(int number) {
-    return experiment::GermanWhole(number);
-}
+struct HistoryColour {
+    std::string text;
+    std::string startValue;
+};
 
 // Every colour of the lesson, the current one last: how Verlauf names it, and
 // its start value.
 val HistoryColours(const Lesson& lesson) {
     val colours = val::array();
     for (const experiment::ColourHistory& colour : lesson.History().Colours()) {
-        val named = val::object();
-        named.set("text", experiment::TargetText(colour.target));
-        named.set("startValue", std::to_string(colour.target.startValue));
-        colours.call<void>("push", named);
+        colours.call<void>("push", val(HistoryColour{experiment::TargetText(colour.target),
+                                                     std::to_string(colour.target.startValue)}));
     }
     return colours;
 }
 
-// The chart of the colour at index of HistoryColours; an empty chart for none.
 std::string HistorySvg(const Lesson& lesson, int index) {
-    const auto& colours = lesson.History().Colours();
-    if (index < 0 || static_cast<std::size_t>(index) >= colours.size())
-        return experiment::PlotHistory({}, {});
-    const experiment::ColourHistory& colour = colours[static_cast<std::size_t>(index)];
-    return experiment::PlotHistory(colour.points, colour.target);
+    return experiment::PlotColour(lesson.History().Colours(), index);
 }
 
 // A file's bytes as they are: a JavaScript string would lose the byte order
@@ -215,6 +244,120 @@ val HistoryCsv(const Lesson& lesson, bool forSpreadsheets) {
         experiment::FormatHistoryCsv(lesson.History().Colours(), CsvFormFor(forSpreadsheets)));
 }
 
+struct AnswerStep {
+    val answer = val::null(); // PupilAnswer, or null
+    std::string givenChoice;
+    std::string correctChoice;
+    bool correct;
+    int score;
+    bool workedThrough;
+    std::string progress;
+    val evidence = val::null(); // string[]
+};
+
+AnswerStep Bound(const AnswerFrame& frame) {
+    return {frame.answer ? val(*frame.answer) : val::null(),
+            frame.givenChoice,
+            frame.correctChoice,
+            frame.correct,
+            frame.score,
+            frame.workedThrough,
+            frame.progress,
+            ArrayOf(frame.evidence)};
+}
+
+struct BoundChange {
+    Outcome outcome;
+    LessonFrame frame;
+    AnswerStep answer;
+    std::string kept;
+};
+
+BoundChange Bound(LessonChange change) {
+    return {std::move(change.outcome), std::move(change.frame), Bound(change.answer),
+            std::move(change.kept)};
+}
+
+Outcome CheckStartValue(const std::string& text) {
+    return experiment::CheckStartValue(text);
+}
+
+std::string GermanWhole(int number) {
+    return experiment::GermanWhole(number);
+}
+
+// Each action that changes the lesson returns the whole change, so one click
+// crosses into the WebAssembly once.
+BoundChange Current(const Lesson& lesson) {
+    return Bound(ChangeOf(lesson));
+}
+
+BoundChange NewColour(Lesson& lesson) {
+    lesson.NewColour();
+    return Current(lesson);
+}
+
+BoundChange StartWithText(Lesson& lesson, const std::string& text) {
+    Outcome started = lesson.StartWithText(text);
+    return Bound(ChangeOf(lesson, std::move(started)));
+}
+
+BoundChange RestartSameColour(Lesson& lesson) {
+    lesson.RestartSameColour();
+    return Current(lesson);
+}
+
+BoundChange RestartSameColourUnder(Lesson& lesson, ScoreMeasure measure) {
+    lesson.RestartSameColourUnder(measure);
+    return Current(lesson);
+}
+
+BoundChange NextGeneration(Lesson& lesson) {
+    lesson.NextGeneration();
+    return Current(lesson);
+}
+
+BoundChange Step(Lesson& lesson) {
+    lesson.Step();
+    return Current(lesson);
+}
+
+BoundChange Choose(Lesson& lesson, ScoreMeasure measure) {
+    lesson.Choose(measure);
+    return Current(lesson);
+}
+
+BoundChange ShowScores(Lesson& lesson, bool shown) {
+    lesson.ShowScores(shown);
+    return Current(lesson);
+}
+
+// The measure checked in the page, or null while none is.
+std::optional<ScoreMeasure> MeasureOrNone(const val& measure) {
+    if (measure.isNull())
+        return std::nullopt;
+    return measure.as<ScoreMeasure>();
+}
+
+BoundChange DraftAnswer(Lesson& lesson, const val& worst, const std::string& reason) {
+    Outcome drafted = lesson.DraftAnswer(MeasureOrNone(worst), reason);
+    return Bound(ChangeOf(lesson, std::move(drafted)));
+}
+
+BoundChange SendAnswer(Lesson& lesson, const val& worst, const std::string& reason) {
+    Outcome sent = lesson.SendAnswer(MeasureOrNone(worst), reason);
+    return Bound(ChangeOf(lesson, std::move(sent)));
+}
+
+BoundChange NoteComparison(Lesson& lesson, const Comparison& comparison) {
+    lesson.NoteComparison(comparison.Shares());
+    return Current(lesson);
+}
+
+bool Resume(Lesson& lesson, const std::string& kept) {
+    return ResumeLesson(lesson, kept);
+}
+
 // A worker's share of the outcomes, as an Int32Array the worker can hand over.
 val PackedOutcomes(const Comparison& comparison) {
     const std::vector<int> packed = comparison.Packed();
@@ -230,89 +373,35 @@ val SearchesCsv(const Comparison& comparison, bool forSpreadsheets) {
     return Bytes(comparison.SearchesCsv(CsvFormFor(forSpreadsheets)));
 }
 
-val Strings(const std::vector<std::string>& texts) {
-    val array = val::array();
-    for (const std::string& text : texts)
-        array.call<void>("push", text);
-    return array;
-}
+struct BoundTable {
+    val headings = val::null(); // string[]
+    val rows = val::null();     // string[][]
+    std::string worstMark;
+    val notes = val::null(); // string[]
+};
 
-val TableCells(const experiment::SummaryTable& table) {
-    val cells = val::object();
-    cells.set("headings", Strings(table.headings));
-    val rows = val::array();
-    for (const auto& row : table.rows)
-        rows.call<void>("push", Strings(row));
-    cells.set("rows", rows);
-    cells.set("worstMark", table.worstMark);
-    cells.set("notes", Strings(table.notes));
-    return cells;
-}
+struct ComparisonResult {
+    std::string startValue;
+    std::string settingsLine;
+    BoundTable tableCells;
+    std::string plot;
+    val summaryCsv = val::null();            // Uint8Array
+    val summaryCsvForPrograms = val::null(); // Uint8Array
+    std::string finished;
+};
 
 // A finished comparison as the page shows it and saves its smaller files; each
 // search as CSV is long and made only when asked for.
-val Result(const Comparison& comparison) {
-    val result = val::object();
-    result.set("startValue", comparison.StartValueText());
-    result.set("settingsLine", comparison.SettingsLine());
-    result.set("tableCells", TableCells(comparison.TableCells()));
-    result.set("plot", comparison.PlotSvg());
-    result.set("summaryCsv", Bytes(comparison.SummaryCsv(experiment::CsvForm::German)));
-    result.set("summaryCsvForPrograms", Bytes(comparison.SummaryCsv(experiment::CsvForm::Machine)));
-    result.set("finished", comparison.FinishedText());
-    return result;
-}
-
-// The answer step as the page shows it and hands it to a learning platform:
-// the measures as its choices, and the score.
-val Answer(const Lesson& lesson) {
-    const AnswerFrame frame = lesson.Answer();
-    val answer = val::object();
-    if (frame.answer) {
-        val given = val::object();
-        given.set("worst", frame.answer->worst);
-        given.set("worstKey", std::string(1, ChoiceKey(frame.answer->worst)));
-        given.set("reason", frame.answer->reason);
-        given.set("sent", frame.answer->sent);
-        answer.set("answer", given);
-    } else {
-        answer.set("answer", val::null());
-    }
-    answer.set("correctKey", std::string(1, ChoiceKey(WorstMeasure)));
-    answer.set("correct", frame.correct);
-    answer.set("score", frame.correct ? 100 : 0);
-    answer.set("workedThrough", frame.workedThrough);
-    answer.set("progress", frame.progress);
-    answer.set("evidence", Strings(frame.evidence));
-    return answer;
-}
-
-// The measure checked in the page, or null while none is.
-std::optional<ScoreMeasure> MeasureOrNone(const val& measure) {
-    if (measure.isNull())
-        return std::nullopt;
-    return measure.as<ScoreMeasure>();
-}
-
-std::string DraftAnswer(Lesson& lesson, const val& worst, const std::string& reason) {
-    return lesson.DraftAnswer(MeasureOrNone(worst), reason);
-}
-
-std::string SendAnswer(Lesson& lesson, const val& worst, const std::string& reason) {
-    return lesson.SendAnswer(MeasureOrNone(worst), reason);
-}
-
-void NoteComparison(Lesson& lesson, const Comparison& comparison) {
-    if (const auto shares = comparison.Shares())
-        lesson.NoteComparison(*shares);
-}
-
-std::string Kept(const Lesson& lesson, int maxBytes) {
-    return KeepLesson(lesson, static_cast<std::size_t>(maxBytes));
-}
-
-bool Resume(Lesson& lesson, const std::string& kept) {
-    return ResumeLesson(lesson, kept);
+ComparisonResult Result(const Comparison& comparison) {
+    const experiment::SummaryTable table = comparison.TableCells();
+    return {
+        comparison.StartValueText(),
+        comparison.SettingsLine(),
+        {ArrayOf(table.headings), ArrayOfArrays(table.rows), table.worstMark, ArrayOf(table.notes)},
+        comparison.PlotSvg(),
+        Bytes(comparison.SummaryCsv(experiment::CsvForm::German)),
+        Bytes(comparison.SummaryCsv(experiment::CsvForm::Machine)),
+        comparison.FinishedText()};
 }
 
 // A std::array as a JavaScript array of its elements.
@@ -336,10 +425,89 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .value("SumOfDifferences", ScoreMeasure::SumOfDifferences)
         .value("SumOfSquares", ScoreMeasure::SumOfSquares)
         .value("ProductOfDifferences", ScoreMeasure::ProductOfDifferences);
+    enum_<KeyKind>("KeyKind")
+        .value("PressesButton", KeyKind::PressesButton)
+        .value("Modifier", KeyKind::Modifier)
+        .value("Other", KeyKind::Other);
 
+    value_object<TwipsRect>("TwipsRect")
+        .field("left", &TwipsRect::left)
+        .field("top", &TwipsRect::top)
+        .field("width", &TwipsRect::width)
+        .field("height", &TwipsRect::height);
+    value_object<BoundControl>("ControlLayout")
+        .field("name", &BoundControl::name)
+        .field("kind", &BoundControl::kind)
+        .field("caption", &BoundControl::caption)
+        .field("place", &BoundControl::place)
+        .field("narrowPlace", &BoundControl::narrowPlace)
+        .field("border", &BoundControl::border)
+        .field("windowGround", &BoundControl::windowGround)
+        .field("accessibleName", &BoundControl::accessibleName)
+        .field("measure", &BoundControl::measure)
+        .field("lang", &BoundControl::lang)
+        .field("member", &BoundControl::member);
+    BindArray<BoundControl, Form1Controls.size()>("ControlLayouts");
+    value_object<BoundLayout>("Form1Layout")
+        .field("title", &BoundLayout::title)
+        .field("clientArea", &BoundLayout::clientArea)
+        .field("narrowClientArea", &BoundLayout::narrowClientArea)
+        .field("twipsPerPixel", &BoundLayout::twipsPerPixel)
+        .field("fontFamily", &BoundLayout::fontFamily)
+        .field("pointSize", &BoundLayout::pointSize)
+        .field("optionPointSize", &BoundLayout::optionPointSize)
+        .field("controls", &BoundLayout::controls);
     value_object<Arrangement>("Arrangement")
         .field("narrow", &Arrangement::narrow)
         .field("factor", &Arrangement::factor);
+    value_object<Limits>("Limits")
+        .field("defaultRuns", &Limits::defaultRuns)
+        .field("maxRuns", &Limits::maxRuns)
+        .field("defaultMaxGenerations", &Limits::defaultMaxGenerations)
+        .field("maxGenerationCap", &Limits::maxGenerationCap);
+    value_object<Pace>("Pace")
+        .field("perSecond", &Pace::perSecond)
+        .field("text", &Pace::text)
+        .field("starting", &Pace::starting);
+    BindArray<Pace, Paces.size()>("Paces");
+    value_object<ToolCaptions>("ToolCaptions")
+        .field("sameColour", &ToolCaptions::sameColour)
+        .field("sameColourUnder", &ToolCaptions::sameColourUnder)
+        .field("startValue", &ToolCaptions::startValue)
+        .field("automatic", &ToolCaptions::automatic)
+        .field("pace", &ToolCaptions::pace)
+        .field("showScores", &ToolCaptions::showScores)
+        .field("fullScreen", &ToolCaptions::fullScreen)
+        .field("history", &ToolCaptions::history)
+        .field("comparison", &ToolCaptions::comparison)
+        .field("answer", &ToolCaptions::answer)
+        .field("guide", &ToolCaptions::guide);
+    value_object<Texts>("Texts")
+        .field("startValueExplanation", &Texts::startValueExplanation)
+        .field("startValueRule", &Texts::startValueRule)
+        .field("comparisonIntro", &Texts::comparisonIntro)
+        .field("comparisonRunning", &Texts::comparisonRunning)
+        .field("comparisonCancelled", &Texts::comparisonCancelled)
+        .field("comparisonFailed", &Texts::comparisonFailed)
+        .field("answerTitle", &Texts::answerTitle)
+        .field("answerQuestion", &Texts::answerQuestion)
+        .field("reasonLabel", &Texts::reasonLabel)
+        .field("sendLabel", &Texts::sendLabel)
+        .field("answerSent", &Texts::answerSent)
+        .field("maxReasonCharacters", &Texts::maxReasonCharacters)
+        .field("captions", &Texts::captions);
+    value_object<GuideRun>("GuideRun")
+        .field("text", &GuideRun::text)
+        .field("strong", &GuideRun::strong);
+    value_object<BoundGuideBlock>("GuideBlock")
+        .field("kind", &BoundGuideBlock::kind)
+        .field("level", &BoundGuideBlock::level)
+        .field("runs", &BoundGuideBlock::runs)
+        .field("items", &BoundGuideBlock::items);
+    value_object<Outcome>("Outcome")
+        .field("accepted", &Outcome::accepted)
+        .field("why", &Outcome::why);
+
     value_object<RgbTriple>("RgbTriple")
         .field("red", &RgbTriple::Red)
         .field("green", &RgbTriple::Green)
@@ -375,14 +543,51 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("members", &LessonFrame::members)
         .field("ruleNote", &LessonFrame::ruleNote)
         .field("stuckNote", &LessonFrame::stuckNote)
-        .field("announcement", &LessonFrame::announcement);
+        .field("announcement", &LessonFrame::announcement)
+        .field("focus", &LessonFrame::focus)
+        .field("faceChanged", &LessonFrame::faceChanged);
+    value_object<PupilAnswer>("GivenAnswer")
+        .field("worst", &PupilAnswer::worst)
+        .field("reason", &PupilAnswer::reason)
+        .field("sent", &PupilAnswer::sent);
+    value_object<AnswerStep>("AnswerStep")
+        .field("answer", &AnswerStep::answer)
+        .field("givenChoice", &AnswerStep::givenChoice)
+        .field("correctChoice", &AnswerStep::correctChoice)
+        .field("correct", &AnswerStep::correct)
+        .field("score", &AnswerStep::score)
+        .field("workedThrough", &AnswerStep::workedThrough)
+        .field("progress", &AnswerStep::progress)
+        .field("evidence", &AnswerStep::evidence);
+    value_object<BoundChange>("LessonChange")
+        .field("outcome", &BoundChange::outcome)
+        .field("frame", &BoundChange::frame)
+        .field("answer", &BoundChange::answer)
+        .field("kept", &BoundChange::kept);
+    value_object<HistoryColour>("HistoryColour")
+        .field("text", &HistoryColour::text)
+        .field("startValue", &HistoryColour::startValue);
+    value_object<BoundTable>("SummaryTable")
+        .field("headings", &BoundTable::headings)
+        .field("rows", &BoundTable::rows)
+        .field("worstMark", &BoundTable::worstMark)
+        .field("notes", &BoundTable::notes);
+    value_object<ComparisonResult>("ComparisonResult")
+        .field("startValue", &ComparisonResult::startValue)
+        .field("settingsLine", &ComparisonResult::settingsLine)
+        .field("tableCells", &ComparisonResult::tableCells)
+        .field("plot", &ComparisonResult::plot)
+        .field("summaryCsv", &ComparisonResult::summaryCsv)
+        .field("summaryCsvForPrograms", &ComparisonResult::summaryCsvForPrograms)
+        .field("finished", &ComparisonResult::finished);
 
     function("form1Layout", &Form1Layout);
-    function("limits", &Limits);
+    function("limits", &ComparisonLimits);
     function("paces", &PaceChoices);
     function("foundFaceTakesKey", &TakesFoundFaceKey);
-    function("texts", &Texts);
-    function("startValueProblem", &StartValueProblem);
+    function("endsStepping", &EndsStepping);
+    function("texts", &PageTexts);
+    function("checkStartValue", &CheckStartValue);
     function("germanWhole", &GermanWhole);
     function("reasonCount", &ReasonCountText);
     function("arrangementFor", &ArrangementFor);
@@ -390,24 +595,22 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
 
     class_<Lesson>("Lesson")
         .constructor<>()
-        .function("newColour", &Lesson::NewColour)
-        .function("startWithText", &Lesson::StartWithText)
-        .function("restartSameColour", &Lesson::RestartSameColour)
-        .function("restartSameColourUnder", &Lesson::RestartSameColourUnder)
-        .function("nextGeneration", &Lesson::NextGeneration)
-        .function("step", &Lesson::Step)
-        .function("choose", &Lesson::Choose)
-        .function("showScores", &Lesson::ShowScores)
-        .function("frame", &Lesson::Frame)
-        .function("historyColours", &HistoryColours)
-        .function("historySvg", &HistorySvg)
-        .function("historyCsv", &HistoryCsv)
+        .function("change", &Current)
+        .function("newColour", &NewColour)
+        .function("startWithText", &StartWithText)
+        .function("restartSameColour", &RestartSameColour)
+        .function("restartSameColourUnder", &RestartSameColourUnder)
+        .function("nextGeneration", &NextGeneration)
+        .function("step", &Step)
+        .function("choose", &Choose)
+        .function("showScores", &ShowScores)
         .function("draftAnswer", &DraftAnswer)
         .function("sendAnswer", &SendAnswer)
-        .function("answer", &Answer)
         .function("noteComparison", &NoteComparison)
-        .function("kept", &Kept)
-        .function("resume", &Resume);
+        .function("resume", &Resume)
+        .function("historyColours", &HistoryColours)
+        .function("historySvg", &HistorySvg)
+        .function("historyCsv", &HistoryCsv);
 
     class_<Comparison>("Comparison")
         .constructor<int, int, std::string>()

@@ -218,7 +218,13 @@ TEST(LessonAnswer, ChangesUntilSentThenStaysAndCountsWhenEveryMeasureWasTried) {
     Lesson lesson([] { return FoundOnAChannel; });
     lesson.NewColour();
     EXPECT_FALSE(lesson.Answer().answer.has_value());
+    EXPECT_EQ(lesson.Answer().givenChoice, "");
     EXPECT_EQ(lesson.DraftAnswer(Sum, "Zu langsam."), Outcome::Accept());
+    EXPECT_EQ(lesson.Answer().givenChoice, "1");
+    EXPECT_EQ(lesson.Answer().score, 0);
+    EXPECT_FALSE(lesson.Answer().correct);
+    ASSERT_TRUE(lesson.DraftAnswer(Squares, "Zu langsam.").accepted);
+    EXPECT_EQ(lesson.Answer().givenChoice, "2");
     EXPECT_EQ(lesson.DraftAnswer(Product, ""), Outcome::Accept());
     EXPECT_EQ(
         lesson.SendAnswer(Product, " "),
@@ -233,6 +239,10 @@ TEST(LessonAnswer, ChangesUntilSentThenStaysAndCountsWhenEveryMeasureWasTried) {
     EXPECT_EQ(sent.answer->reason, "Es bleibt oft stecken.");
     EXPECT_TRUE(sent.correct);
     EXPECT_FALSE(sent.workedThrough);
+    // What a learning platform records: the option's number and the score.
+    EXPECT_EQ(sent.givenChoice, "3");
+    EXPECT_EQ(sent.correctChoice, "3");
+    EXPECT_EQ(sent.score, 100);
 
     for (const ScoreMeasure measure : {Product, Sum, Squares})
         TryToTheEnd(lesson, measure);

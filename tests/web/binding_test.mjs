@@ -36,33 +36,71 @@ function labelText(frame, name) {
   return frame.controls[index].text;
 }
 
-test('every object the core returns has the properties its description names', () => {
-  const types = describedTypes();
+// What each described type is, found in the core's answers by hand: the key
+// is the typedef's name in core_types.js.
+function everyReturnedObject() {
   const lesson = new core.Lesson();
-  lesson.startWithText('4711');
-  const frame = lesson.frame();
-  const noAnswer = lesson.answer();
-  lesson.draftAnswer(core.Measure.ProductOfDifferences, 'Es bleibt stecken.');
+  const started = lesson.startWithText('4711');
+  const noAnswer = started.answer;
+  const drafted = lesson.draftAnswer(core.Measure.ProductOfDifferences, 'Es bleibt stecken.');
   const comparison = new core.Comparison(1, 5, '7');
   comparison.advance(10);
+  const layout = core.form1Layout();
+  const guide = core.guide();
+  const texts = core.texts();
   const returned = {
-    LessonFrame: frame,
-    ControlFrame: frame.controls[0],
-    MemberFrame: frame.members[0],
-    RgbTriple: frame.target,
-    Pace: core.paces()[0],
-    Texts: core.texts(),
+    LessonChange: started,
+    Outcome: started.outcome,
+    LessonFrame: started.frame,
+    ControlFrame: started.frame.controls[0],
+    MemberFrame: started.frame.members[0],
+    RgbTriple: started.frame.target,
     AnswerStep: noAnswer,
-    GivenAnswer: lesson.answer().answer,
+    GivenAnswer: drafted.answer.answer,
+    Form1Layout: layout,
+    ControlLayout: layout.controls[0],
+    TwipsRect: layout.clientArea,
+    Arrangement: core.arrangementFor(600, 400),
+    Limits: core.limits(),
+    Pace: core.paces()[0],
+    Texts: texts,
+    ToolCaptions: texts.captions,
+    GuideBlock: guide.find((block) => block.kind === 'list'),
+    GuideRun: guide[0].runs[0],
+    HistoryColour: lesson.historyColours()[0],
     ComparisonResult: comparison.result(),
     SummaryTable: comparison.result().tableCells,
   };
   assert.equal(noAnswer.answer, null);
+  comparison.delete();
+  lesson.delete();
+  return returned;
+}
+
+test('every object the core returns has the properties its description names', () => {
+  const types = describedTypes();
+  const returned = everyReturnedObject();
   assert.deepEqual(Object.keys(returned).sort(), Object.keys(types).sort());
   for (const [name, value] of Object.entries(returned))
     assert.deepEqual(Object.keys(value).sort(), [...types[name]].sort(), name);
-  comparison.delete();
-  lesson.delete();
+});
+
+// A property renamed in the core but not in core_types.js, or the reverse,
+// fails above; a nested object of the wrong type fails here.
+test('nested objects are of the types their description names', () => {
+  const types = describedTypes();
+  const returned = everyReturnedObject();
+  const nested = [
+    ['LessonChange', 'frame', 'LessonFrame'], ['LessonChange', 'answer', 'AnswerStep'],
+    ['LessonChange', 'outcome', 'Outcome'], ['Form1Layout', 'narrowClientArea', 'TwipsRect'],
+    ['ControlLayout', 'narrowPlace', 'TwipsRect'], ['Texts', 'captions', 'ToolCaptions'],
+  ];
+  for (const [outer, property, inner] of nested)
+    assert.deepEqual(Object.keys(returned[outer][property]).sort(), [...types[inner]].sort(), `${outer}.${property}`);
+  for (const control of returned.Form1Layout.controls)
+    assert.deepEqual(Object.keys(control).sort(), [...types.ControlLayout].sort(), control.name);
+  for (const item of returned.GuideBlock.items[0])
+    assert.deepEqual(Object.keys(item).sort(), [...types.GuideRun].sort());
 });
 
 test('the layout table names every control once, with the designed client area', () => {
@@ -89,7 +127,8 @@ test('the area is shown as designed at the smaller of the two ratios, stacked on
 });
 
 test('start values: 0 to 2^53 - 1, and one German sentence for the rest', () => {
-  for (const good of ['0', '4711', '9007199254740991']) assert.equal(core.startValueProblem(good), '');
+  for (const good of ['0', '4711', '9007199254740991'])
+    assert.deepEqual(core.checkStartValue(good), { accepted: true, why: '' });
   const rule = 'Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.';
   assert.equal(core.texts().startValueRule, rule);
   const cases = [
@@ -101,7 +140,30 @@ test('start values: 0 to 2^53 - 1, and one German sentence for the rest', () => 
     ['x'.repeat(100), `„${'x'.repeat(40)}…“`],
   ];
   for (const [bad, quoted] of cases)
-    assert.equal(core.startValueProblem(bad), `${quoted} ist kein Startwert. ${rule}`);
+    assert.deepEqual(core.checkStartValue(bad),
+      { accepted: false, why: `${quoted} ist kein Startwert. ${rule}` });
+});
+
+test('the answer step carries what a learning platform records', () => {
+  const lesson = new core.Lesson();
+  lesson.startWithText('4711');
+  const wrong = lesson.draftAnswer(Measure.SumOfSquares, 'Zu langsam.').answer;
+  assert.deepEqual([wrong.givenChoice, wrong.correctChoice, wrong.correct, wrong.score],
+    ['2', '3', false, 0]);
+  const sent = lesson.sendAnswer(Measure.ProductOfDifferences, 'Es bleibt stecken.');
+  assert.deepEqual(sent.outcome, { accepted: true, why: '' });
+  assert.deepEqual([sent.answer.givenChoice, sent.answer.correct, sent.answer.score], ['3', true, 100]);
+  assert.deepEqual(lesson.draftAnswer(Measure.SumOfSquares, 'Doch nicht.').outcome, { accepted: false,
+    why: 'Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.' });
+  lesson.delete();
+});
+
+test('the keys of the faces, by the lesson\'s kinds', () => {
+  const { PressesButton, Modifier, Other } = core.KeyKind;
+  assert.equal(core.foundFaceTakesKey(PressesButton, false, 999), false);
+  assert.equal(core.foundFaceTakesKey(PressesButton, false, Infinity), true);
+  assert.equal(core.foundFaceTakesKey(Other, true, 0), true);
+  assert.deepEqual([PressesButton, Modifier, Other].map((kind) => core.endsStepping(kind)), [true, false, true]);
 });
 
 test('the paces come from the core, the starting one marked', () => {
@@ -115,8 +177,9 @@ test('the paces come from the core, the starting one marked', () => {
 
 test('a lesson starts at mid-grey on its start value\'s target and counts its generations', () => {
   const lesson = new core.Lesson();
-  assert.equal(lesson.startWithText('4711'), '');
-  let frame = lesson.frame();
+  const started = lesson.startWithText('4711');
+  assert.deepEqual(started.outcome, { accepted: true, why: '' });
+  let { frame } = started;
   assert.deepEqual(frame.target, { red: 61, green: 94, blue: 123 });
   assert.equal(labelText(frame, 'Label3'), ' 61 /  94 /  123');
   assert.equal(labelText(frame, 'Label4'), ' 128 /  128 /  128');
@@ -124,8 +187,7 @@ test('a lesson starts at mid-grey on its start value\'s target and counts its ge
   assert.equal(frame.distance, 67 + 34 + 5);
   assert.equal(frame.announcement, 'Generation 1, Abstand 106.');
   lesson.choose(Measure.SumOfSquares);
-  lesson.nextGeneration();
-  frame = lesson.frame();
+  frame = lesson.nextGeneration().frame;
   assert.equal(frame.generation, 2);
   assert.equal(frame.bredUnder, Measure.SumOfSquares);
   // The parent 121/126/113 scored under the measure it was bred under.
@@ -136,9 +198,10 @@ test('a lesson starts at mid-grey on its start value\'s target and counts its ge
 
 test('a refused start value starts a new colour and says so', () => {
   const lesson = new core.Lesson();
-  const problem = lesson.startWithText('<b>');
-  const clockValue = problem.match(/^„<b>“ ist kein Startwert\. .* Die Suche beginnt mit Startwert (\d+)\.$/)[1];
-  assert.equal(lesson.frame().startValue, clockValue);
+  const { outcome, frame } = lesson.startWithText('<b>');
+  assert.equal(outcome.accepted, false);
+  const clockValue = outcome.why.match(/^„<b>“ ist kein Startwert\. .* Die Suche beginnt mit Startwert (\d+)\.$/)[1];
+  assert.equal(frame.startValue, clockValue);
   assert.ok(Number(clockValue) < 1_000_000);
   lesson.delete();
 });
@@ -147,9 +210,9 @@ test('the same colour again is a further run, and a new colour keeps the old one
   const lesson = new core.Lesson();
   lesson.startWithText('4711');
   lesson.nextGeneration();
-  lesson.restartSameColour();
-  assert.equal(labelText(lesson.frame(), 'Label4'), ' 128 /  128 /  128');
-  assert.equal(lesson.frame().generation, 1);
+  const { frame } = lesson.restartSameColour();
+  assert.equal(labelText(frame, 'Label4'), ' 128 /  128 /  128');
+  assert.equal(frame.generation, 1);
   const rows = text(lesson.historyCsv(false)).trimEnd().split('\n').slice(1);
   assert.deepEqual(rows.map((row) => row.split(',')[0]), ['1', '1', '2']);
   lesson.startWithText('4712');
@@ -185,12 +248,13 @@ test('a comparison advances a slice at a time and reports only when done', () =>
 test('a kept lesson comes back on the largest start value', () => {
   const lesson = new core.Lesson();
   lesson.startWithText('9007199254740991');
-  lesson.nextGeneration();
+  const left = lesson.nextGeneration();
   const again = new core.Lesson();
-  assert.equal(again.resume(lesson.kept(4096)), true);
-  assert.equal(again.frame().startValue, '9007199254740991');
-  assert.equal(again.frame().generation, 2);
-  assert.deepEqual(again.frame().target, lesson.frame().target);
+  assert.equal(again.resume(left.kept), true);
+  const resumed = again.change().frame;
+  assert.equal(resumed.startValue, '9007199254740991');
+  assert.equal(resumed.generation, 2);
+  assert.deepEqual(resumed.target, left.frame.target);
   again.delete();
   lesson.delete();
 });

@@ -9,18 +9,19 @@
 import { openDialog } from './dialogs.js';
 
 export class AnswerView {
-  // say() speaks to the live region; changed() hears of every draft and the send.
-  // elements: open, dialog, form, title, question, reasonLabel, measures,
-  // reason, count, problem, progress, evidence, send.
-  constructor(core, lesson, layout, say, changed, elements) {
+  // say() speaks to the live region; changed(change) hears of every draft and
+  // the send; current() gives the lesson's latest change. elements: open,
+  // dialog, form, title, question, reasonLabel, measures, reason, count,
+  // problem, progress, evidence, send.
+  constructor(core, lesson, layout, { say, changed, current }, elements) {
     this.core = core;
     this.lesson = lesson;
     this.say = say;
     this.changed = changed;
+    this.current = current;
     const texts = core.texts();
     this.texts = texts;
     this.e = elements;
-    this.e.open.textContent = texts.answerTitle;
     this.e.title.textContent = texts.answerTitle;
     this.e.question.textContent = texts.answerQuestion;
     this.e.reasonLabel.textContent = `${texts.reasonLabel}:`;
@@ -45,7 +46,7 @@ export class AnswerView {
   }
 
   open() {
-    this.show();
+    this.show(this.current().answer);
     openDialog(this.e.dialog);
   }
 
@@ -64,23 +65,23 @@ export class AnswerView {
 
   draft() {
     this.e.count.textContent = this.core.reasonCount(this.e.reason.value);
-    this.showProblem(this.lesson.draftAnswer(this.chosen(), this.e.reason.value));
-    this.changed();
+    const change = this.lesson.draftAnswer(this.chosen(), this.e.reason.value);
+    this.showProblem(change.outcome.why);
+    this.changed(change);
   }
 
   send() {
-    const problem = this.lesson.sendAnswer(this.chosen(), this.e.reason.value);
-    this.showProblem(problem);
-    if (problem) return;
-    this.show();
-    this.changed();
+    const change = this.lesson.sendAnswer(this.chosen(), this.e.reason.value);
+    this.showProblem(change.outcome.why);
+    if (!change.outcome.accepted) return;
+    this.show(change.answer);
+    this.changed(change);
     this.say(this.e.evidence.innerText);
     this.e.evidence.focus();
   }
 
-  // Shows the lesson's answer step as it stands; the fields take a kept answer.
-  show() {
-    const { answer, progress, evidence } = this.lesson.answer();
+  // Shows the answer step; the fields take a kept answer.
+  show({ answer, progress, evidence }) {
     if (answer) {
       if (this.e.reason.value !== answer.reason && (answer.sent || !this.e.reason.value))
         this.e.reason.value = answer.reason;

@@ -197,8 +197,8 @@ export class ComparisonView {
     const maxGenerations = whole(this.e.generations, this.limits.maxGenerationCap,
       'Die Höchstzahl der Generationen');
     const startValue = this.e.startValue.value.trim();
-    const problem = this.core.startValueProblem(startValue);
-    if (problem) throw new Error(problem);
+    const { accepted, why } = this.core.checkStartValue(startValue);
+    if (!accepted) throw new Error(why);
     return { runs, maxGenerations, startValue };
   }
 

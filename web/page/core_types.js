@@ -3,7 +3,69 @@
 
 // What the C++ core returns to the page's scripts (web/bindings.cpp), for
 // editors and readers. The binding's test checks that every object the core
-// returns has exactly the properties named here.
+// returns has exactly the properties named here, and that every typedef here
+// is returned.
+
+/**
+ * A place or size in twips, 15 to a pixel.
+ * @typedef {object} TwipsRect
+ * @property {number} left
+ * @property {number} top
+ * @property {number} width
+ * @property {number} height
+ */
+
+/**
+ * One designed control of the client area.
+ * @typedef {object} ControlLayout
+ * @property {string} name the object name: "Command3", "Picture1(0)" …
+ * @property {string} kind option, button, panel, label or value
+ * @property {string} caption
+ * @property {TwipsRect} place as designed
+ * @property {TwipsRect} narrowPlace stacked, on a screen too narrow for the design
+ * @property {boolean} border
+ * @property {boolean} windowGround whether its ground is that of content areas
+ * @property {string} accessibleName
+ * @property {object | null} measure an option button's core.Measure
+ * @property {string} lang "en" for the one English caption, else empty
+ * @property {number} member a colour panel's: 0 the parent, 1 to 8 the offspring; else -1
+ */
+
+/**
+ * The designed client area, its controls in the order the window creates them.
+ * @typedef {object} Form1Layout
+ * @property {string} title
+ * @property {TwipsRect} clientArea
+ * @property {TwipsRect} narrowClientArea
+ * @property {number} twipsPerPixel
+ * @property {string} fontFamily
+ * @property {number} pointSize
+ * @property {number} optionPointSize
+ * @property {ControlLayout[]} controls
+ */
+
+/**
+ * How the client area fits the room it has.
+ * @typedef {object} Arrangement
+ * @property {boolean} narrow stacked
+ * @property {number} factor
+ */
+
+/**
+ * The comparison's settings and their limits.
+ * @typedef {object} Limits
+ * @property {number} defaultRuns
+ * @property {number} maxRuns
+ * @property {number} defaultMaxGenerations
+ * @property {number} maxGenerationCap
+ */
+
+/**
+ * What became of a request: accepted, or refused with the sentence why.
+ * @typedef {object} Outcome
+ * @property {boolean} accepted
+ * @property {string} why empty when accepted
+ */
 
 /**
  * @typedef {object} RgbTriple
@@ -53,6 +115,9 @@
  * @property {string} ruleNote the line beside the scores, empty while hidden
  * @property {string} stuckNote why the search cannot move, or empty
  * @property {string} announcement what the live region says, or empty
+ * @property {string} focus the control, by name, that takes the focus when the
+ *   page first shows this frame, and whenever faceChanged
+ * @property {boolean} faceChanged another face than the last frame's
  */
 
 /**
@@ -61,6 +126,22 @@
  * @property {number} perSecond
  * @property {string} text
  * @property {boolean} starting
+ */
+
+/**
+ * The captions of the page's tools, as the window's menu has them.
+ * @typedef {object} ToolCaptions
+ * @property {string} sameColour
+ * @property {string} sameColourUnder
+ * @property {string} startValue
+ * @property {string} automatic
+ * @property {string} pace
+ * @property {string} showScores
+ * @property {string} fullScreen
+ * @property {string} history
+ * @property {string} comparison
+ * @property {string} answer
+ * @property {string} guide
  */
 
 /**
@@ -78,28 +159,61 @@
  * @property {string} sendLabel
  * @property {string} answerSent
  * @property {number} maxReasonCharacters
+ * @property {ToolCaptions} captions
  */
 
 /**
- * The pupil's answer as the lesson keeps it; the measure also as the choice a
- * learning platform records, its option's number "1" to "3".
+ * A stretch of the guide's text.
+ * @typedef {object} GuideRun
+ * @property {string} text
+ * @property {boolean} strong
+ */
+
+/**
+ * A block of the guide; the page maps it to its markup.
+ * @typedef {object} GuideBlock
+ * @property {string} kind heading, paragraph or list
+ * @property {number} level a heading's: 1 the title, 2 a part's
+ * @property {GuideRun[]} runs a heading's or a paragraph's words
+ * @property {GuideRun[][]} items a list's
+ */
+
+/**
+ * A colour of the lesson as Verlauf names it.
+ * @typedef {object} HistoryColour
+ * @property {string} text
+ * @property {string} startValue
+ */
+
+/**
+ * The pupil's answer as the lesson keeps it.
  * @typedef {object} GivenAnswer
  * @property {object} worst a core.Measure
- * @property {string} worstKey
  * @property {string} reason
  * @property {boolean} sent
  */
 
 /**
- * The answer step as it stands.
+ * The answer step as it stands, and as a learning platform records it: the
+ * measures as choices, their option's number "1" to "3".
  * @typedef {object} AnswerStep
  * @property {GivenAnswer | null} answer
- * @property {string} correctKey the choice of the worst measure
+ * @property {string} givenChoice the answer's choice, empty without an answer
+ * @property {string} correctChoice the choice of the worst measure
  * @property {boolean} correct
  * @property {number} score 100 for the right measure, else 0
  * @property {boolean} workedThrough every measure tried on one colour, the answer sent
  * @property {string} progress what is left to do
  * @property {string[]} evidence once sent: the runs, the comparison, one sentence on both
+ */
+
+/**
+ * All the page needs after one change of the lesson.
+ * @typedef {object} LessonChange
+ * @property {Outcome} outcome
+ * @property {LessonFrame} frame
+ * @property {AnswerStep} answer
+ * @property {string} kept the lesson as a short text, for next time
  */
 
 /**

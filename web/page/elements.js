@@ -16,3 +16,10 @@ export function byIds(prefix, names) {
   return Object.fromEntries(names.split(' ').map((name) =>
     [name.replace(/-(.)/g, (_, letter) => letter.toUpperCase()), byId(prefix + name)]));
 }
+
+// Writes the lesson's caption into every element that names one of captions by
+// its data-caption, so that no face types a tool's caption twice.
+export function captionTools(captions) {
+  for (const element of document.querySelectorAll('[data-caption]'))
+    element.textContent = captions[element.dataset.caption];
+}

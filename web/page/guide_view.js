@@ -6,7 +6,28 @@
 
 import { openDialog } from './dialogs.js';
 
-const tags = { title: 'h3', heading: 'h3', paragraph: 'p', item: 'li' };
+// Under the dialog's own h2: the guide's title as h3, its parts' headings as h4.
+const headingOffset = 2;
+
+// A heading's or a paragraph's runs, some strong, as text of an element.
+function withRuns(element, runs) {
+  for (const run of runs) {
+    const part = run.strong ? document.createElement('strong') : document.createTextNode('');
+    part.textContent = run.text;
+    element.append(part);
+  }
+  return element;
+}
+
+const create = (tag) => document.createElement(tag);
+
+function blockElement(block) {
+  if (block.kind === 'heading') return withRuns(create(`h${block.level + headingOffset}`), block.runs);
+  if (block.kind === 'paragraph') return withRuns(create('p'), block.runs);
+  const list = create('ul');
+  list.append(...block.items.map((item) => withRuns(create('li'), item)));
+  return list;
+}
 
 export class GuideView {
   // elements: open, dialog, text.
@@ -19,23 +40,7 @@ export class GuideView {
     };
   }
 
-  // Items in a row make one list.
   fill() {
-    let list = null;
-    for (const block of this.core.guide()) {
-      const element = document.createElement(tags[block.kind]);
-      for (const run of block.runs) {
-        const part = run.strong ? document.createElement('strong') : document.createTextNode('');
-        part.textContent = run.text;
-        element.append(part);
-      }
-      if (block.kind !== 'item') {
-        list = null;
-        this.e.text.append(element);
-        continue;
-      }
-      if (!list) this.e.text.append(list = document.createElement('ul'));
-      list.append(element);
-    }
+    this.e.text.append(...this.core.guide().map(blockElement));
   }
 }

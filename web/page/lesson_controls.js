@@ -9,14 +9,12 @@ export class LessonControls {
   // area; next and newColour, its two buttons.
   constructor(lesson, view, notice, newColour, elements) {
     elements.next.onclick = () => {
-      lesson.nextGeneration();
       notice.show('');
-      view.show();
+      view.show(lesson.nextGeneration());
     };
     elements.newColour.onclick = newColour;
     elements.area.addEventListener('change', () => {
-      lesson.choose(view.selectedMeasure());
-      view.show();
+      view.show(lesson.choose(view.selectedMeasure()));
     });
   }
 }

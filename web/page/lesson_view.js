@@ -7,6 +7,7 @@
 // region. It decides nothing of the lesson.
 
 /** @typedef {import('./core_types.js').LessonFrame} LessonFrame */
+/** @typedef {import('./core_types.js').LessonChange} LessonChange */
 
 const css = ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`;
 const ink = (blackInk) => (blackInk ? 'black' : 'white');
@@ -17,6 +18,8 @@ export class LessonView {
     this.layout = layout;
     this.controls = controls;
     this.page = page; // stage, area, statusLine, announcer, and afterShow() if any
+    /** @type {LessonChange | null} the latest change, drawn or not */
+    this.change = null;
     /** @type {LessonFrame | null} */
     this.frame = null;
     this.foundAt = -Infinity; // when the found face last appeared
@@ -28,29 +31,30 @@ export class LessonView {
     return this.layout.controls.find((control) => control.name === checked.value).measure;
   }
 
-  // Draws the lesson as it now stands and says what it announces.
-  show() {
-    const frame = this.lesson.frame();
-    const wasFound = this.frame?.found ?? false;
+  // Keeps a change that the client area does not show, such as a draft answer.
+  record(change) {
+    this.change = change;
+  }
+
+  // Draws the lesson as change leaves it and says what it announces.
+  show(change) {
+    this.record(change);
+    const { frame } = change;
     this.frame = frame;
-    const c = this.controls;
-    const focusOnFoundFace = [c.Command1, c.Command2].includes(document.activeElement);
     this.page.stage.style.backgroundColor = css(frame.target);
     this.page.area.style.backgroundColor = css(frame.target);
     this.layout.controls.forEach((control, index) => {
       this.showControl(control, frame.controls[index]);
+      if (control.member >= 0) this.showMember(control, frame);
     });
-    for (let k = 0; k < frame.members.length; k++) this.showMember(k, frame);
     this.page.statusLine.textContent = frame.ruleNote;
     this.page.statusLine.hidden = !frame.ruleNote;
-    // When the face changes, the focus goes where the next step is.
-    if (frame.found && !wasFound) {
-      this.foundAt = performance.now();
-      c.Command1.focus();
+    if (frame.faceChanged) {
+      if (frame.found) this.foundAt = performance.now();
+      this.controls[frame.focus].focus();
     }
-    else if (!frame.found && focusOnFoundFace) c.Command3.focus();
     if (frame.announcement) this.say(frame.announcement);
-    this.page.afterShow?.();
+    this.page.afterShow?.(change);
   }
 
   showControl(control, shown) {
@@ -70,9 +74,9 @@ export class LessonView {
     if (control.kind === 'label') element.style.color = ink(shown.blackInk);
   }
 
-  showMember(k, frame) {
-    const panel = this.controls[`Picture1(${k})`];
-    const member = frame.members[k];
+  showMember(control, frame) {
+    const panel = this.controls[control.name];
+    const member = frame.members[control.member];
     panel.replaceChildren();
     panel.classList.toggle('marked', frame.scoresShown && member.marked);
     if (!frame.scoresShown) return;

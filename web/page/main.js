@@ -8,7 +8,7 @@
 import { AnswerView } from './answer_view.js';
 import { buildClientArea, fitClientArea } from './client_area.js';
 import { ComparisonView } from './comparison_view.js';
-import { byId, byIds } from './elements.js';
+import { byId, byIds, captionTools } from './elements.js';
 import { FoldedTools } from './folded_tools.js';
 import { FoundFaceGuard } from './found_face_guard.js';
 import { FullScreen } from './full_screen.js';
@@ -35,7 +35,7 @@ const servedAsFiles = import.meta.url.endsWith('.js');
 function beginWhereLeft(lesson, platform, begin, newColour) {
   const kept = platform?.keptLesson();
   if (kept && lesson.resume(kept)) {
-    begin(() => ''); // shown as it was left
+    begin(() => lesson.change()); // shown as it was left
     return '';
   }
   const startValue = platform?.fixedStartValue() ?? startValueInAddress(location.href);
@@ -54,7 +54,7 @@ function makeTools(core, lesson, view, notice, begin) {
   new HistoryView(lesson, { open: byId('open-history'),
     ...byIds('history-', 'dialog colour plot csv csv-form svg') });
   const comparison = new ComparisonView(core, (text) => view.say(text),
-    (text) => notice.tell(text), servedOverHttp, (done) => lesson.noteComparison(done),
+    (text) => notice.tell(text), servedOverHttp, (done) => view.record(lesson.noteComparison(done)),
     byIds('comparison-', 'dialog settings runs generations start-value problem progress count '
       + 'settings-line table plot start cancel csv-form csv searches-csv svg'));
   byId('open-comparison').onclick = () => comparison.open(view.frame.startValue);
@@ -66,6 +66,7 @@ function makeTools(core, lesson, view, notice, begin) {
 function startLesson(core) {
   const layout = core.form1Layout();
   document.title = layout.title;
+  captionTools(core.texts().captions);
   const area = byId('form1');
   const controls = buildClientArea(area, layout);
   controls.Option1.querySelector('input').checked = true;
@@ -73,15 +74,16 @@ function startLesson(core) {
 
   const lesson = new core.Lesson();
   const platform = Platform.connect((text) => notice.tellWhenShown(text));
-  const answer = new AnswerView(core, lesson, layout, (text) => view.say(text),
-    () => platform?.keep(lesson), { open: byId('open-answer'), ...byIds('answer-', 'dialog form '
+  const answer = new AnswerView(core, lesson, layout, { say: (text) => view.say(text),
+    changed: (change) => { view.record(change); platform?.keep(change); },
+    current: () => view.change }, { open: byId('open-answer'), ...byIds('answer-', 'dialog form '
       + 'title question reason-label measures reason count problem progress evidence send') });
   const view = new LessonView(lesson, layout, controls, {
     ...byIds('', 'stage announcer'), area, statusLine: byId('status-line'),
-    afterShow: () => {
+    afterShow: (change) => {
       // The answer's progress follows every run.
-      if (answer.e.dialog.open) answer.show();
-      platform?.shown(lesson, view.frame);
+      if (answer.e.dialog.open) answer.show(change.answer);
+      platform?.shown(change);
     },
   });
   const { stepper } = new SteppingControls(core, lesson, view, notice,
@@ -90,9 +92,9 @@ function startLesson(core) {
   // keep the address on it, so that it can be shared.
   const begin = (startSearch) => {
     stepper.setRunning(false);
-    const problem = startSearch() || '';
-    view.show();
-    notice.tell(problem);
+    const change = startSearch();
+    view.show(change);
+    notice.tell(change.outcome.why);
     history.replaceState(null, '', addressWithStartValue(location.href, view.frame.startValue));
   };
   const newColour = () => begin(() => lesson.newColour());
@@ -101,9 +103,9 @@ function startLesson(core) {
   // follows what the start said.
   notice.release(beginWhereLeft(lesson, platform, begin, newColour));
   if (platform) {
-    platform.begin(lesson);
-    answer.e.dialog.addEventListener('close', () => platform.keep(lesson, { commit: true }));
-    addEventListener('pagehide', () => platform.finish(lesson));
+    platform.begin(view.change);
+    answer.e.dialog.addEventListener('close', () => platform.keep(view.change, { commit: true }));
+    addEventListener('pagehide', () => platform.finish(view.change));
   }
 
   new LessonControls(lesson, view, notice, newColour,
@@ -115,9 +117,9 @@ function startLesson(core) {
   // Placed once the tools are whole, which decides the stage's size.
   fitClientArea(core, view.page.stage, area, controls, layout);
   new FoundFaceGuard(core, view, [controls.Command1, controls.Command2]);
-  // The lesson is whole: it shows, and the focus goes where the next step is.
+  // The lesson is whole: it shows, and the focus goes where the lesson says.
   document.documentElement.dataset.ready = 'true';
-  (view.frame.found ? controls.Command1 : controls.Command3).focus();
+  controls[view.frame.focus].focus();
 }
 
 async function start() {

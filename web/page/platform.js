@@ -7,9 +7,8 @@
 // call's error code is checked; a value the platform refuses gets a German
 // notice, and the lesson goes on. Outside a platform there is none.
 
-// SCORM 1.2's limit for cmi.suspend_data, in characters; kept as UTF-8 bytes,
-// which are never fewer.
-const keptLength = 4096;
+import { startValueInLaunchData } from './start_value.js';
+
 // How far up the frames the API is looked for, as SCORM 1.2's own example does.
 const mostFrames = 500;
 const interactionId = 'schlechtestes-mass';
@@ -113,9 +112,9 @@ export class Platform {
     this.call('LMSCommit', '');
   }
 
-  // The start value the teacher fixed in the package ("startwert=4711"), or null.
+  // The start value the teacher fixed in the package, or null.
   fixedStartValue() {
-    return /^startwert=(\d+)$/.exec(this.get('cmi.launch_data').trim())?.[1] ?? null;
+    return startValueInLaunchData(this.get('cmi.launch_data'));
   }
 
   // What the page kept last time, or ''.
@@ -123,33 +122,34 @@ export class Platform {
     return this.get('cmi.suspend_data');
   }
 
-  // The lesson has begun: a first visit is under way from now on.
-  begin(lesson) {
+  // The lesson has begun, as change left it: a first visit is under way from now on.
+  begin(change) {
     const status = this.get('cmi.core.lesson_status');
     this.completed = status === 'completed' || status === 'passed';
     if (status === '' || status === 'not attempted') this.set('cmi.core.lesson_status', 'incomplete');
     // An answer sent in an earlier visit is on the platform already.
-    this.answerRecorded = Boolean(lesson.answer().answer?.sent);
+    this.answerRecorded = Boolean(change.answer.answer?.sent);
     this.begun = true;
-    this.keep(lesson, { commit: true });
+    this.keep(change, { commit: true });
   }
 
   // The lesson shows frame: kept at every change, committed only where a run
   // begins or ends, since a platform may send each commit to its server.
-  shown(lesson, frame) {
+  shown(change) {
+    const { frame } = change;
     const began = frame.generation === 1 && this.lastFrame?.generation !== 1;
     const ended = !frame.stepsOn && (this.lastFrame?.stepsOn ?? true);
     this.lastFrame = frame;
-    this.keep(lesson, { commit: began || ended });
+    this.keep(change, { commit: began || ended });
   }
 
   // Hands the platform what is worth keeping: the lesson as text, the answer
   // once it is sent, the completion once the lesson is worked through. Commits
   // when asked to, and for the answer and the completion.
-  keep(lesson, { commit = false } = {}) {
+  keep(change, { commit = false } = {}) {
     if (!this.begun || this.finished) return;
-    this.set('cmi.suspend_data', lesson.kept(keptLength));
-    const step = lesson.answer();
+    this.set('cmi.suspend_data', change.kept);
+    const step = change.answer;
     if (step.answer?.sent && !this.answerRecorded) {
       this.recordAnswer(step);
       commit = true;
@@ -163,13 +163,13 @@ export class Platform {
     if (commit) this.commit();
   }
 
-  recordAnswer({ answer, correctKey, correct, score }) {
+  recordAnswer({ answer, givenChoice, correctChoice, correct, score }) {
     const n = this.get('cmi.interactions._count') || '0';
     const field = (name) => `cmi.interactions.${n}.${name}`;
     this.set(field('id'), interactionId);
     this.set(field('type'), 'choice');
-    this.set(field('student_response'), answer.worstKey);
-    this.set(field('correct_responses.0.pattern'), correctKey);
+    this.set(field('student_response'), givenChoice);
+    this.set(field('correct_responses.0.pattern'), correctChoice);
     this.set(field('result'), correct ? 'correct' : 'wrong');
     this.set(field('time'), timeOfDay(new Date()));
     this.set('cmi.core.score.min', 0);
@@ -180,9 +180,9 @@ export class Platform {
   }
 
   // The pupil leaves: the session's time, the lesson to resume, and the end.
-  finish(lesson) {
+  finish(change) {
     if (this.finished) return;
-    this.keep(lesson);
+    this.keep(change);
     this.finished = true;
     this.set('cmi.core.session_time', timespan(performance.now() - this.started));
     this.set('cmi.core.exit', 'suspend');

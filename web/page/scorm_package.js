@@ -5,18 +5,20 @@
 // beside the served page, with a class's start value fixed in its manifest,
 // which the platform hands to the page as its launch data.
 
+import { launchDataWithStartValue } from './start_value.js';
+
 const contentPackaging = 'http://www.imsproject.org/xsd/imscp_rootv1p1p2';
 const adl = 'http://www.adlnet.org/xsd/adlcp_rootv1p2';
 
 // The zip library, fetched only when a package is made.
 const zipLibrary = () => import('./fflate.js');
 
-// The manifest with "startwert=…" as the data the platform hands to the page.
+// The manifest with the start value as the data the platform hands to the page.
 function withStartValue(manifestText, startValue) {
   const manifest = new DOMParser().parseFromString(manifestText, 'application/xml');
   const item = manifest.getElementsByTagNameNS(contentPackaging, 'item')[0];
   const data = manifest.createElementNS(adl, 'adlcp:datafromlms');
-  data.textContent = `startwert=${startValue}`;
+  data.textContent = launchDataWithStartValue(startValue);
   // The item's title comes first; the data follows it.
   item.getElementsByTagNameNS(contentPackaging, 'title')[0].after(data);
   // The document keeps its XML declaration.

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The start value in the page's address, so one link gives a class one colour:
-// …/farbsuche.html?startwert=4711
+// The start value where a page is handed one: in its address, so one link
+// gives a class one colour (…/farbsuche.html?startwert=4711), and in the data a
+// learning platform launches it with ("startwert=4711"), which a package fixes.
 
 const startValueParameter = 'startwert';
 
@@ -17,4 +18,14 @@ export function addressWithStartValue(address, startValue) {
   url.searchParams.set(startValueParameter, startValue);
   url.hash = '';
   return url.href;
+}
+
+// The launch data that fixes startValue.
+export function launchDataWithStartValue(startValue) {
+  return new URLSearchParams({ [startValueParameter]: startValue }).toString();
+}
+
+// The start value the launch data fixes, as text, or null when it fixes none.
+export function startValueInLaunchData(launchData) {
+  return new URLSearchParams(launchData.trim()).get(startValueParameter);
 }

@@ -48,8 +48,8 @@ export class StartValueDialog {
   // value is no start value.
   showLink() {
     const value = this.value();
-    const address = this.core.startValueProblem(value) ? location.href
-      : addressWithStartValue(location.href, value);
+    const address = this.core.checkStartValue(value).accepted
+      ? addressWithStartValue(location.href, value) : location.href;
     this.e.link.href = address;
     this.e.link.textContent = address;
   }
@@ -62,9 +62,9 @@ export class StartValueDialog {
 
   // Whether the value entered is a start value; if not, the dialog says why.
   checked() {
-    const problem = this.core.startValueProblem(this.value());
-    this.showProblem(problem);
-    return !problem;
+    const { accepted, why } = this.core.checkStartValue(this.value());
+    this.showProblem(why);
+    return accepted;
   }
 
   // "Als Moodle-Paket speichern": every pupil's lesson on the start value entered.

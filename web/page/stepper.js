@@ -5,19 +5,19 @@
 // says stepping ends (found, or stuck for good), or the user takes over in the
 // grid.
 
-const modifierKeys = new Set(['Alt', 'AltGraph', 'Control', 'Shift', 'Meta']);
+import { keyKindOf } from './key_kinds.js';
 
 export class Stepper {
   // step() takes one step and returns whether stepping goes on; onChange(running)
-  // hears every change.
-  constructor(area, perSecond, step, onChange) {
+  // hears every change. The core says which keys take over.
+  constructor(core, area, perSecond, step, onChange) {
     this.area = area;
     this.step = step;
     this.onChange = onChange;
     this.timer = null;
     this.perSecond = perSecond;
     this.takeOver = (event) => {
-      if (event.type === 'keydown' && modifierKeys.has(event.key)) return;
+      if (event.type === 'keydown' && !core.endsStepping(keyKindOf(core, event))) return;
       if (this.area.contains(event.target)) this.setRunning(false);
     };
   }

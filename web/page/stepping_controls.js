@@ -16,11 +16,10 @@ export class SteppingControls {
       pace.append(new Option(choice.text, String(choice.perSecond), false, choice.starting));
     // The lesson's announcement of a stop says why already; the notice shows it
     // until the next generation.
-    this.stepper = new Stepper(area, Number(pace.value), () => {
-      const goesOn = lesson.step();
-      view.show();
+    this.stepper = new Stepper(core, area, Number(pace.value), () => {
+      view.show(lesson.step());
       notice.show(view.frame.stuckNote);
-      return goesOn;
+      return view.frame.stepsOn;
     }, (running) => {
       automatic.checked = running;
     });

@@ -10,8 +10,7 @@ export class Toolbar {
   constructor(lesson, view, begin, elements) {
     const { showScores, sameColour, sameColourUnder } = elements;
     showScores.onchange = () => {
-      lesson.showScores(showScores.checked);
-      view.show();
+      view.show(lesson.showScores(showScores.checked));
     };
     sameColour.onclick = () => begin(() => lesson.restartSameColour());
     // "Gleiche Farbe mit …": captioned as the options are.
