@@ -97,8 +97,9 @@ TEST(GuideText, HasOneTitleThenPartsAndNoListFollowsAList) {
         EXPECT_EQ(guide.front().kind, GuideBlockKind::Heading);
         EXPECT_EQ(guide.front().level, 1);
         for (std::size_t i = 1; i < guide.size(); ++i) {
-            if (guide[i].kind == GuideBlockKind::Heading)
+            if (guide[i].kind == GuideBlockKind::Heading) {
                 EXPECT_EQ(guide[i].level, 2) << PlainText(guide[i].runs);
+            }
             if (guide[i].kind == GuideBlockKind::List) {
                 EXPECT_NE(guide[i - 1].kind, GuideBlockKind::List);
                 EXPECT_FALSE(guide[i].items.empty());

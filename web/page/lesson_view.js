@@ -13,8 +13,7 @@ const css = ({ red, green, blue }) => `rgb(${red}, ${green}, ${blue})`;
 const ink = (blackInk) => (blackInk ? 'black' : 'white');
 
 export class LessonView {
-  constructor(lesson, layout, controls, page) {
-    this.lesson = lesson;
+  constructor(layout, controls, page) {
     this.layout = layout;
     this.controls = controls;
     this.page = page; // stage, area, statusLine, announcer, and afterShow() if any

@@ -78,7 +78,7 @@ function startLesson(core) {
     changed: (change) => { view.record(change); platform?.keep(change); },
     current: () => view.change }, { open: byId('open-answer'), ...byIds('answer-', 'dialog form '
       + 'title question reason-label measures reason count problem progress evidence send') });
-  const view = new LessonView(lesson, layout, controls, {
+  const view = new LessonView(layout, controls, {
     ...byIds('', 'stage announcer'), area, statusLine: byId('status-line'),
     afterShow: (change) => {
       // The answer's progress follows every run.
