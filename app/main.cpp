@@ -48,9 +48,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     guard.reset();
     farbsuche::SetUpApplication(app);
-    farbsuche::MainWindow window;
-    if (parsed.options.seed)
-        window.Form().StartWith(*parsed.options.seed);
+    farbsuche::MainWindow window(farbsuche::experiment::ReadableStartValueFromClock,
+                                 parsed.options.seed);
     window.show();
     return app.exec();
 }

@@ -186,26 +186,21 @@ Places PlacesOn(GuideFace face) {
         return {"Suche → Neue Farbe (Strg+N)", "Suche → Gleiche Farbe, neu beginnen (Strg+R)",
                 "Suche → Gleiche Farbe mit",   "Suche → Startwert …",
                 "Ansicht → Vollbild (F11)",    "Auswertung → Maße vergleichen"};
-    return {"",
-            "Gleiche Farbe, neu beginnen",
-            "Gleiche Farbe mit",
-            "Startwert …",
-            "Vollbild",
-            "Maße vergleichen"};
+    return {"Neue Farbe",        "Gleiche Farbe, neu beginnen",
+            "Gleiche Farbe mit", "Startwert …",
+            "Vollbild",          "Maße vergleichen"};
 }
 
 void AddBeginningAgain(std::vector<Piece>& guide, const Places& places) {
     guide.push_back({Kind::Heading, {Plain("Drei Wege, neu zu beginnen")}});
-    Piece restart{Kind::ListItem,
-                  {Strong("„Neustart“"),
-                   Plain(" erscheint, wenn die Farbe gefunden ist, und beginnt mit einer "
-                         "neuen Zielfarbe bei Mittelgrau.")}};
-    if (!places.newColour.empty()) {
-        restart.runs.push_back(Plain(" Jederzeit geht das mit "));
-        restart.runs.push_back(Strong(places.newColour));
-        restart.runs.push_back(Plain("."));
-    }
-    guide.push_back(restart);
+    guide.push_back(
+        {Kind::ListItem,
+         {Strong("„Neustart“"),
+          Plain(" erscheint, wenn die Farbe gefunden ist, und beginnt wie am Anfang bei "
+                "Mittelgrau: mit derselben Zielfarbe, wenn die Suche mit einem gewählten "
+                "Startwert begann (so bleibt die ganze Klasse bei ihrer Farbe), sonst mit "
+                "einer neuen. Eine neue Zielfarbe gibt es jederzeit mit "),
+          Strong(places.newColour), Plain(".")}});
     guide.push_back({Kind::ListItem,
                      {Strong(places.sameColour),
                       Plain(" beginnt dieselbe Zielfarbe noch einmal bei Mittelgrau, mit dem "

@@ -15,10 +15,23 @@ namespace farbsuche {
 Lesson::Lesson(StartValueSource startValues) : startValues_(std::move(startValues)) {}
 
 void Lesson::NewColour() {
-    StartWith(startValues_());
+    startChosen_ = false;
+    Begin(startValues_());
 }
 
 void Lesson::StartWith(std::uint64_t startValue) {
+    startChosen_ = true;
+    Begin(startValue);
+}
+
+void Lesson::BeginAgain() {
+    if (startChosen_)
+        RestartSameColour();
+    else
+        NewColour();
+}
+
+void Lesson::Begin(std::uint64_t startValue) {
     startValue_ = startValue;
     search_.StartSearch(startValue);
     history_.BeginRun({search_.Target(), startValue});
@@ -36,7 +49,7 @@ Outcome Lesson::StartWithText(const std::string& text) {
 }
 
 void Lesson::RestartSameColour() {
-    StartWith(startValue_);
+    Begin(startValue_);
 }
 
 void Lesson::RestartSameColourUnder(ScoreMeasure measure) {

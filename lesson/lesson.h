@@ -67,8 +67,13 @@ public:
 
     // A new target from the next start value of the source.
     void NewColour();
-    // A new search on startValue. REQUIRES: startValue <= ColourSearch::MaxStartValue.
+    // A new search on startValue, chosen by a person (a command line, an
+    // address, a dialog, a learning platform), which "Neustart" then repeats.
+    // REQUIRES: startValue <= ColourSearch::MaxStartValue.
     void StartWith(std::uint64_t startValue);
+    // "Neustart", the same steps as at the start: on a chosen start value the
+    // same colour again from generation 1, a further run; else a new colour.
+    void BeginAgain();
     // A new search on the start value text names; when it names none, a new
     // colour, refused with the German sentence that says so.
     Outcome StartWithText(const std::string& text);
@@ -117,6 +122,7 @@ public:
     const experiment::HistoryLog& History() const { return history_; }
 
 private:
+    void Begin(std::uint64_t startValue);
     void Breed();
     bool IsStuck() const;
     bool NoneCanWin() const;
@@ -126,6 +132,7 @@ private:
 
     StartValueSource startValues_;
     std::uint64_t startValue_ = 0;
+    bool startChosen_ = false; // the search began on a chosen start value
     ColourSearch search_;
     ScoreMeasure chosen_ = ScoreMeasure::SumOfDifferences;
     ScoreMeasure bredUnder_ = ScoreMeasure::SumOfDifferences;

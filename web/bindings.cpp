@@ -142,6 +142,7 @@ bool TakesFoundFaceKey(KeyKind kind, bool repeated, double sinceFound) {
 }
 
 struct ToolCaptions {
+    std::string newColour = WithoutAccessKey(NewColourCaption);
     std::string sameColour = WithoutAccessKey(SameColourCaption);
     std::string sameColourUnder = WithoutAccessKey(SameColourUnderCaption);
     std::string startValue = WithoutAccessKey(StartValueCaption);
@@ -300,6 +301,11 @@ BoundChange NewColour(Lesson& lesson) {
 BoundChange StartWithText(Lesson& lesson, const std::string& text) {
     Outcome started = lesson.StartWithText(text);
     return Bound(ChangeOf(lesson, std::move(started)));
+}
+
+BoundChange BeginAgain(Lesson& lesson) {
+    lesson.BeginAgain();
+    return Current(lesson);
 }
 
 BoundChange RestartSameColour(Lesson& lesson) {
@@ -471,6 +477,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("starting", &Pace::starting);
     BindArray<Pace, Paces.size()>("Paces");
     value_object<ToolCaptions>("ToolCaptions")
+        .field("newColour", &ToolCaptions::newColour)
         .field("sameColour", &ToolCaptions::sameColour)
         .field("sameColourUnder", &ToolCaptions::sameColourUnder)
         .field("startValue", &ToolCaptions::startValue)
@@ -597,6 +604,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .constructor<>()
         .function("change", &Current)
         .function("newColour", &NewColour)
+        .function("beginAgain", &BeginAgain)
         .function("startWithText", &StartWithText)
         .function("restartSameColour", &RestartSameColour)
         .function("restartSameColourUnder", &RestartSameColourUnder)

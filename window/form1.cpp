@@ -79,7 +79,8 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
 
 } // namespace
 
-Form1::Form1(StartValueSource startValues, QWidget* parent)
+Form1::Form1(StartValueSource startValues, std::optional<std::uint64_t> chosenStart,
+             QWidget* parent)
     : QWidget(parent), lesson_(std::move(startValues)) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     // Paints the target colour also where the window sits inside another one.
@@ -115,7 +116,10 @@ Form1::Form1(StartValueSource startValues, QWidget* parent)
             Darstellen();
         });
     }
-    Load();
+    if (chosenStart)
+        StartWith(*chosenStart);
+    else
+        NewColour();
 }
 
 void Form1::CreateControls() {
@@ -164,8 +168,13 @@ void Form1::SetScale(double factor) {
     setFixedSize(TwipsToPixels(ClientArea, factor).size());
 }
 
-// Starts a new search; the window's load and "Neustart" both come here.
+// "Neustart": the same steps as at the start.
 void Form1::Load() {
+    lesson_.BeginAgain();
+    ShowNewSearch();
+}
+
+void Form1::NewColour() {
     lesson_.NewColour();
     ShowNewSearch();
 }
@@ -176,7 +185,8 @@ void Form1::StartWith(std::uint64_t startValue) {
 }
 
 void Form1::RestartSameColour() {
-    StartWith(lesson_.StartValue());
+    lesson_.RestartSameColour();
+    ShowNewSearch();
 }
 
 void Form1::RestartSameColourUnder(ScoreMeasure measure) {

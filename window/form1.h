@@ -48,7 +48,10 @@ public:
     // same target, and the same presses then give the same generations.
     using StartValueSource = Lesson::StartValueSource;
 
+    // The first search begins on chosenStart where a person gave one, else on
+    // the source's next start value.
     explicit Form1(StartValueSource startValues = experiment::ReadableStartValueFromClock,
+                   std::optional<std::uint64_t> chosenStart = std::nullopt,
                    QWidget* parent = nullptr);
 
     const Lesson& CurrentLesson() const { return lesson_; }
@@ -62,9 +65,12 @@ public:
     // Places, sizes and fonts times factor; 1 is the window as designed.
     void SetScale(double factor);
 
-    // What "Neustart" and "Nächste Generation" do, for callers beside the buttons.
+    // What "Neustart" and "Nächste Generation" do, for callers beside the buttons:
+    // Load repeats the start, on its chosen start value if it had one.
     // NextGeneration REQUIRES: the search is not found.
     void Load();
+    // "Neue Farbe": a new target from the source's next start value.
+    void NewColour();
     void NextGeneration();
     // One press of automatic stepping; returns whether stepping goes on.
     bool Step();

@@ -32,8 +32,9 @@
 
 namespace farbsuche {
 
-MainWindow::MainWindow(Form1::StartValueSource startValues)
-    : form_(new Form1(std::move(startValues))), overlay_(new ScoreOverlay(*form_)),
+MainWindow::MainWindow(Form1::StartValueSource startValues,
+                       std::optional<std::uint64_t> chosenStart)
+    : form_(new Form1(std::move(startValues), chosenStart)), overlay_(new ScoreOverlay(*form_)),
       stepper_(new AutoStepper(*form_)), announcer_(new Announcer(form_)),
       projector_(new Projector(*this, *form_, [this]() -> StatusLine& { return Status(); })) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
@@ -61,7 +62,7 @@ void MainWindow::CreateSearchMenu() {
     });
     menu->addAction(QString::fromUtf8(NewColourCaption), QKeySequence::New, form_, [this] {
         stepper_->SetRunning(false);
-        form_->Load();
+        form_->NewColour();
     });
     menu->addAction(QString::fromUtf8(SameColourCaption), QKeySequence(Qt::CTRL | Qt::Key_R), form_,
                     [this] {

@@ -30,8 +30,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // chosenStart: the start value a person gave for the first search, if any.
     explicit MainWindow(
-        Form1::StartValueSource startValues = experiment::ReadableStartValueFromClock);
+        Form1::StartValueSource startValues = experiment::ReadableStartValueFromClock,
+        std::optional<std::uint64_t> chosenStart = std::nullopt);
 
     Form1& Form() { return *form_; }
     ScoreOverlay& Overlay() { return *overlay_; }

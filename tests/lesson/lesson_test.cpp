@@ -356,6 +356,28 @@ TEST(EndsStepping, EveryKeyButAModifierAlone) {
     EXPECT_FALSE(EndsStepping(KeyKind::Modifier));
 }
 
+// "Neustart" repeats the start: a chosen start value again, a further run on
+// it; a colour from the source, a new one.
+TEST(Lesson, BeginningAgainRepeatsAChosenStartValueAndDrawsAnewOtherwise) {
+    std::uint64_t next = 500;
+    Lesson lesson([&next] { return next++; });
+    lesson.StartWith(Class);
+    lesson.NextGeneration();
+    lesson.BeginAgain();
+    EXPECT_EQ(lesson.StartValue(), Class);
+    EXPECT_EQ(lesson.Frame().generation, 1);
+    EXPECT_EQ(lesson.History().Colours().size(), 1u);
+    EXPECT_EQ(lesson.History().Colours().back().runs, 2);
+    lesson.RestartSameColourUnder(ScoreMeasure::SumOfSquares);
+    lesson.BeginAgain();
+    EXPECT_EQ(lesson.StartValue(), Class) << "trying a measure keeps the class's colour";
+    lesson.NewColour();
+    EXPECT_EQ(lesson.StartValue(), 500u);
+    lesson.BeginAgain();
+    EXPECT_EQ(lesson.StartValue(), 501u);
+    EXPECT_EQ(lesson.History().Colours().size(), 3u);
+}
+
 // FoundAtOnce's colour is found by its first generation; 4711's after six presses.
 TEST(LessonFrame, NamesTheFocusOnEveryNewFaceAndOnlyThen) {
     Lesson lesson([] { return std::uint64_t{4711}; });

@@ -90,23 +90,58 @@ test('the found face, Neustart and Quit', async ({ page, open }) => {
   await expect(control(page, 'Option2').locator('input')).toBeFocused();
   await control(page, 'Command1').focus();
 
-  // Neustart, pressed on purpose once the found face takes keys: a new target
-  // from the clock, in the address too, and the searching face.
+  // Neustart, pressed on purpose once the found face takes keys: the class's
+  // colour again from generation 1, and the searching face.
   await page.waitForTimeout(1100);
   await page.keyboard.press('Enter');
   await expect(control(page, 'Label7')).toHaveText('1');
   await expect(control(page, 'Command3')).toBeFocused();
+  await expect(page).toHaveURL(/startwert=4711$/);
+  // "Neue Farbe" is the way to another colour.
+  await page.getByRole('button', { name: 'Neue Farbe' }).click();
   await expect(page).not.toHaveURL(/startwert=4711/);
   await expect(page).toHaveURL(/startwert=\d+$/);
+  await expect(control(page, 'Command3')).toBeFocused();
 
   await pressUntilFound(page);
   await control(page, 'Command2').click();
   await expect(page.locator('#form1')).toBeHidden();
   await expect(page.getByRole('heading', { name: 'Die Stunde ist zu Ende.' })).toBeVisible();
   await expect(page.getByRole('button', { name: 'Neu beginnen' })).toBeFocused();
+  // Quit begins no colour by itself; "Neu beginnen" repeats the start, which
+  // was a new colour from the clock here.
+  const ended = page.url();
   await page.keyboard.press('Enter');
   await expect(control(page, 'Command3')).toBeFocused();
   await expect(control(page, 'Label7')).toHaveText('1');
+  await expect(page).not.toHaveURL(ended);
+});
+
+test('the class colour stays: Neustart and Quit repeat the chosen start value', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await pressUntilFound(page);
+  await control(page, 'Command2').click();
+  await page.getByRole('button', { name: 'Neu beginnen' }).click();
+  await expect(control(page, 'Label3')).toHaveText(' 61 /  94 /  123');
+  await expect(control(page, 'Label7')).toHaveText('1');
+  await expect(page).toHaveURL(/startwert=4711$/);
+});
+
+test('after a tool the focus is back on the search, so Space presses on', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await page.getByRole('button', { name: 'Min: dr²+dg²+db²' }).click();
+  for (let i = 0; i < 3; i++) await page.keyboard.press(' ');
+  await expect(control(page, 'Label7')).toHaveText('4');
+  await page.getByLabel('Bewertungen zeigen').check();
+  await page.keyboard.press(' ');
+  await expect(control(page, 'Label7')).toHaveText('5');
+  await expect(page.getByLabel('Bewertungen zeigen')).toBeChecked();
+  await page.getByRole('button', { name: 'Startwert …' }).click();
+  await page.keyboard.press('Enter'); // begins on the value shown, 4711 again
+  await expect(control(page, 'Label7')).toHaveText('1');
+  await page.keyboard.press(' ');
+  await expect(control(page, 'Label7')).toHaveText('2');
+  await expect(page.getByRole('dialog', { name: 'Startwert' })).toBeHidden();
 });
 
 test('presses meant for the next generation never draw a new colour', async ({ page, open }) => {
@@ -118,15 +153,15 @@ test('presses meant for the next generation never draw a new colour', async ({ p
   await expect(page).toHaveURL(/startwert=4711$/);
   await page.keyboard.press('Enter');
   await expect(page).toHaveURL(/startwert=4711$/);
-  // After the pause, a fresh press begins anew.
+  // After the pause, a fresh press begins again, on the class's colour.
   await page.waitForTimeout(1100);
   await page.keyboard.press(' ');
   await expect(control(page, 'Label7')).toHaveText('1');
-  await expect(page).not.toHaveURL(/startwert=4711$/);
-  // Verlauf keeps the class colour's run beside the new colour.
+  await expect(page).toHaveURL(/startwert=4711$/);
+  // Verlauf has the one colour, with both runs.
   await page.getByRole('button', { name: 'Verlauf' }).click();
   const colour = page.locator('#history-colour');
-  await expect(colour.locator('option')).toHaveCount(2);
+  await expect(colour.locator('option')).toHaveCount(1);
   await colour.selectOption({ index: 0 });
   await expect(page.getByRole('img',
     { name: 'Verlauf der Suche, Zielfarbe 61 / 94 / 123, Startwert 4711' })).toBeVisible();
@@ -320,7 +355,7 @@ test('Verlauf shows the core\'s plot of both runs and saves it', async ({ page, 
   const lines = Buffer.concat(csv).toString('utf8').trimEnd().split('\n');
   expect(lines).toHaveLength(1 + 4); // a header, two generations in each of two runs
   await page.getByRole('button', { name: 'Schließen' }).click();
-  await expect(page.getByRole('button', { name: 'Verlauf' })).toBeFocused();
+  await expect(control(page, 'Command3')).toBeFocused();
 });
 
 test('the Anleitung comes from the core\'s text and names the page\'s helpers', async ({ page, open }) => {
@@ -342,8 +377,7 @@ test('the Anleitung comes from the core\'s text and names the page\'s helpers', 
   await expect(title).not.toBeInViewport();
   await page.keyboard.press('Home');
   await expect(title).toBeInViewport();
-  // At this width the tools have folded: the focus goes to the button that
-  // unfolds them.
+  // Closed, the guide gives the focus back to the search.
   await guide.getByRole('button', { name: 'Schließen' }).click();
-  await expect(page.getByRole('button', { name: 'Werkzeuge' })).toBeFocused();
+  await expect(control(page, 'Command3')).toBeFocused();
 });

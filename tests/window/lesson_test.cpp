@@ -208,16 +208,35 @@ TEST_F(Lesson, PressesMeantForTheNextGenerationNeverDrawANewColour) {
     KeyOnFocus(Qt::Key_Return, true);
     EXPECT_EQ(form.StartValue(), 4711u);
     KeyOnFocus(Qt::Key_Space);
-    EXPECT_EQ(form.StartValue(), 5101u) << "Neustart, pressed on purpose";
-    // After the fixture's first colour: 4711 with its generations, and the new one.
-    ASSERT_EQ(window.History().Colours().size(), 3u);
-    EXPECT_EQ(window.History().Colours()[1].points.size(), 7u);
+    // Neustart, pressed on purpose, repeats the class's start value: the same
+    // colour from generation 1, a further run beside the first.
+    EXPECT_EQ(form.StartValue(), 4711u);
+    EXPECT_EQ(form.Search().Generation(), 1);
+    EXPECT_TRUE(form.findChild<QPushButton*>(testing::NextGenerationButton)->hasFocus());
+    ASSERT_EQ(window.History().Colours().size(), 2u) << "the fixture's first colour, and 4711";
+    EXPECT_EQ(window.History().Colours()[1].points.size(), 8u) << "seven, and the new run's first";
     // Verlauf offers the earlier colours with their start values.
     auto* colours = window.findChild<HistoryWindow*>()->findChild<QComboBox*>();
     ASSERT_NE(colours, nullptr);
-    EXPECT_EQ(colours->count(), 3);
+    EXPECT_EQ(colours->count(), 2);
     EXPECT_EQ(colours->itemText(1), QStringLiteral("Zielfarbe 61 / 94 / 123, Startwert 4711"));
-    EXPECT_EQ(colours->currentIndex(), 2) << "it follows the current colour";
+    EXPECT_EQ(colours->currentIndex(), 1) << "it follows the current colour";
+
+    // "Neue Farbe" is the way to another colour, and Neustart then draws anew.
+    form.NewColour();
+    EXPECT_EQ(form.StartValue(), 5101u);
+    while (!form.Search().IsFound())
+        form.NextGeneration();
+    form.Load();
+    EXPECT_EQ(form.StartValue(), 5102u);
+}
+
+// A start value given at start is the first colour: none is drawn before it.
+TEST(StartValue, GivenAtStartIsTheOnlyColourVerlaufOffers) {
+    MainWindow window(testing::ReplayedStartValues(5100), 4711);
+    ASSERT_EQ(window.History().Colours().size(), 1u);
+    EXPECT_EQ(window.History().Target().startValue, 4711u);
+    EXPECT_EQ(window.OpenHistory().findChild<QComboBox*>()->count(), 1);
 }
 
 TEST_F(Lesson, TheSameColourWithAMeasureChoosesItAndBreedsTheWholeRunUnderIt) {

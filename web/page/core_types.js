@@ -131,6 +131,7 @@
 /**
  * The captions of the page's tools, as the window's menu has them.
  * @typedef {object} ToolCaptions
+ * @property {string} newColour
  * @property {string} sameColour
  * @property {string} sameColourUnder
  * @property {string} startValue

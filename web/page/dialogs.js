@@ -1,22 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page's dialogs share: opening with a way back to where the focus
-// was, saving a text as a file, and showing the core's own SVG.
+// What the page's dialogs share: opening, saving a text as a file, and showing
+// the core's own SVG.
 
-import { byId } from './elements.js';
-
-const shown = (element) => element?.isConnected && element.getClientRects().length > 0;
-
-// Opens dialog as a modal one; its buttons of class "close" close it, and the
-// focus returns to the control that opened it, or, where the tools have folded
-// away meanwhile, to the button that unfolds them.
+// Opens dialog as a modal one; its buttons of class "close" close it. Where
+// the focus goes after, the lesson says (LessonView.returnFocusFrom).
 export function openDialog(dialog) {
-  const opener = document.activeElement;
   for (const button of dialog.querySelectorAll('button.close'))
     button.onclick = () => dialog.close();
-  dialog.addEventListener('close', () => (shown(opener) ? opener : byId('tools-toggle')).focus(),
-    { once: true });
   dialog.showModal();
 }
 

@@ -56,6 +56,18 @@ export class LessonView {
     this.page.afterShow?.(change);
   }
 
+  // After every tool in tools and every dialog, the focus goes where the frame
+  // says, as in the window: Space then presses "Nächste Generation" again,
+  // not the tool. A tool that opened a dialog keeps it, which is modal.
+  returnFocusFrom(tools, dialogs) {
+    const toLesson = () => this.controls[this.frame.focus].focus();
+    tools.addEventListener('click', (event) => {
+      if (event.target.closest('button')) toLesson();
+    });
+    tools.addEventListener('change', toLesson);
+    for (const dialog of dialogs) dialog.addEventListener('close', toLesson);
+  }
+
   showControl(control, shown) {
     const element = this.controls[control.name];
     element.hidden = !shown.visible;

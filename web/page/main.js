@@ -46,7 +46,8 @@ function beginWhereLeft(lesson, platform, begin, newColour) {
 
 // The tools around the lesson; begin(startSearch) starts a search and shows it.
 function makeTools(core, lesson, view, notice, begin) {
-  new Toolbar(lesson, view, begin, byIds('', 'show-scores same-colour same-colour-under'));
+  new Toolbar(lesson, view, begin,
+    byIds('', 'show-scores new-colour same-colour same-colour-under'));
   new StartValueDialog(core, view, (text) => begin(() => lesson.startWithText(text)),
     servedAsFiles, { open: byId('open-start-value'), link: byId('share-link'),
       savePackage: byId('save-package'),
@@ -98,9 +99,7 @@ function startLesson(core) {
     history.replaceState(null, '', addressWithStartValue(location.href, view.frame.startValue));
   };
   const newColour = () => begin(() => lesson.newColour());
-
-  // What the platform said meanwhile, or that its kept lesson was unreadable,
-  // follows what the start said.
+  // Then what the platform said meanwhile, or that its kept lesson was unreadable.
   notice.release(beginWhereLeft(lesson, platform, begin, newColour));
   if (platform) {
     platform.begin(view.change);
@@ -108,15 +107,18 @@ function startLesson(core) {
     addEventListener('pagehide', () => platform.finish(view.change));
   }
 
-  new LessonControls(lesson, view, notice, newColour,
-    { area, next: controls.Command3, newColour: controls.Command1 });
-  new QuitView(stepper, newColour, { quit: controls.Command2, ended: byId('ended'),
+  // "Neustart" and "Neu beginnen" after "Quit": the same steps as at the start.
+  const beginAgain = () => begin(() => lesson.beginAgain());
+  new LessonControls(lesson, view, notice, beginAgain,
+    { area, next: controls.Command3, beginAgain: controls.Command1 });
+  new QuitView(stepper, beginAgain, { quit: controls.Command2, ended: byId('ended'),
     again: byId('begin-again'), next: controls.Command3,
     around: [byId('tools'), byId('tools-toggle'), view.page.statusLine, area] });
   makeTools(core, lesson, view, notice, begin);
   // Placed once the tools are whole, which decides the stage's size.
   fitClientArea(core, view.page.stage, area, controls, layout);
   new FoundFaceGuard(core, view, [controls.Command1, controls.Command2]);
+  view.returnFocusFrom(byId('tools'), document.querySelectorAll('dialog'));
   // The lesson is whole: it shows, and the focus goes where the lesson says.
   document.documentElement.dataset.ready = 'true';
   controls[view.frame.focus].focus();

@@ -5,7 +5,7 @@
 // lesson was and offers to begin again.
 
 export class QuitView {
-  // beginAgain() starts a new colour. elements: quit, the button that ends;
+  // beginAgain() repeats the lesson's start. elements: quit, the button that ends;
   // around, what hides while the lesson is ended; ended, the section said
   // then; again, its "Neu beginnen"; next, which takes the focus back after.
   constructor(stepper, beginAgain, elements) {
