@@ -12,8 +12,11 @@ CsvCell Heading(std::string_view machine, std::string_view german) {
     return {std::string(machine), std::string(german)};
 }
 
+// The German form quotes a decimal: a spreadsheet's import with the comma
+// among its separators (LibreOffice ticks Tab, comma and semicolon together by
+// default) would split it in two, and a quoted number is still a number.
 CsvCell DecimalCell(double value, int digits) {
-    return {FixedPoint(value, digits), GermanDecimal(value, digits)};
+    return {FixedPoint(value, digits), '"' + GermanDecimal(value, digits) + '"'};
 }
 
 CsvCell MeasureCell(ScoreMeasure measure) {

@@ -32,6 +32,7 @@ template <std::integral Whole> CsvCell WholeCell(Whole value) {
     return {std::to_string(value), std::to_string(value)};
 }
 
+// "0.0270" for machines, "\"0,0270\"" for a German spreadsheet.
 // REQUIRES: 0 <= digits <= 6.
 CsvCell DecimalCell(double value, int digits);
 
@@ -40,8 +41,9 @@ CsvCell MeasureCell(ScoreMeasure measure);
 
 using CsvRow = std::vector<CsvCell>;
 
-// The rows, the headings first, in the given form. No cell is quoted: numbers and
-// the program's own words hold no comma, semicolon, quote or line break.
+// The rows, the headings first, in the given form. Only the German form's
+// decimals are quoted (DecimalCell): whole numbers and the program's own words
+// hold no comma, semicolon, quote or line break.
 std::string FormatCsvTable(std::span<const CsvRow> rows, CsvForm form);
 
 } // namespace farbsuche::experiment

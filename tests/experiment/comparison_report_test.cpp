@@ -34,8 +34,8 @@ TEST(ComparisonReport, WorstFirstTheSettingsUnderThePlotAndASummaryRowPerMeasure
         "\xEF\xBB\xBFMaß;Suchen;Gefunden;Anteil gefunden;Mittel der gefundenen (Generationen);"
         "Median der gefundenen (Generationen);90 % der gefundenen bis Generation;"
         "Höchstens Generationen;Startwert\r\n"
-        "Min: dr * dg * db;4;1;0,2500;3,00;3,0;3;1000;4711\r\n"
-        "Min: dr+dg+db;4;4;1,0000;5,00;5,0;8;1000;4711\r\n");
+        "Min: dr * dg * db;4;1;\"0,2500\";\"3,00\";\"3,0\";3;1000;4711\r\n"
+        "Min: dr+dg+db;4;4;\"1,0000\";\"5,00\";\"5,0\";8;1000;4711\r\n");
 }
 
 TEST(SettingsLine, GroupsLargeFiguresAsGermanReadersDo) {

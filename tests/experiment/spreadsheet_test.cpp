@@ -75,16 +75,19 @@ protected:
                             "libreoffice-calc-nogui)";
     }
 
-    // Opens the CSV with semicolons between fields, as a teacher's Calc offers
-    // for this file, under the German locale, which decides how figures are read.
-    std::vector<Row> Open(const std::string& name, const std::string& csv) {
+    // Opens the CSV with separators (character codes, "59" the semicolon alone),
+    // as a teacher's Calc offers for this file, under the German locale, which
+    // decides how figures are read.
+    std::vector<Row> Open(const std::string& name, const std::string& csv,
+                          const std::string& separators = "59") {
         const std::filesystem::path path = folder_.Path() / (name + ".csv");
         std::ofstream(path, std::ios::binary) << csv;
-        const ProgramResult result = RunProgram(
-            "/usr/bin/env", {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", Calc,
-                             "-env:UserInstallation=file://" + (folder_.Path() / "profil").string(),
-                             "--headless", "--infilter=CSV:59,34,76,1", "--convert-to", "fods",
-                             "--outdir", folder_.Path().string(), path.string()});
+        const ProgramResult result =
+            RunProgram("/usr/bin/env",
+                       {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", Calc,
+                        "-env:UserInstallation=file://" + (folder_.Path() / "profil").string(),
+                        "--headless", "--infilter=CSV:" + separators + ",34,76,1", "--convert-to",
+                        "fods", "--outdir", folder_.Path().string(), path.string()});
         EXPECT_EQ(result.status, 0) << result.err;
         return Cells(ReadFile(folder_.Path() / (name + ".fods")));
     }
@@ -93,18 +96,24 @@ private:
     TemporaryFolder folder_;
 };
 
+// Calc's import dialog ticks Tab, comma and semicolon together by default: a
+// decimal comma must not split a figure there, nor with the semicolon alone.
 TEST_F(GermanSpreadsheet, EveryFigureOfTheGermanFormIsANumber) {
     const Experiment experiment{{Sum, Product}, 4, 1000, 4711};
     const auto outcomes = Joined({Runs(Sum, {8, 2, 6, 4}), Runs(Product, {0, 0, 0, 3})});
-    const std::vector<Row> summary =
-        Open("zusammenfassung",
-             FormatSummaryCsv(BuildReport(experiment, outcomes), experiment, CsvForm::German));
-    ASSERT_EQ(summary.size(), 3u);
-    EXPECT_EQ(summary[0].front(), "string Maß");
-    EXPECT_EQ(summary[1], (Row{"string Min: dr * dg * db", "float 4", "float 1", "float 0.25",
-                               "float 3", "float 3", "float 3", "float 1000", "float 4711"}));
-    EXPECT_EQ(summary[2], (Row{"string Min: dr+dg+db", "float 4", "float 4", "float 1", "float 5",
-                               "float 5", "float 8", "float 1000", "float 4711"}));
+    for (const std::string separators : {"59", "9/44/59"}) {
+        SCOPED_TRACE(separators);
+        const std::vector<Row> summary =
+            Open("zusammenfassung",
+                 FormatSummaryCsv(BuildReport(experiment, outcomes), experiment, CsvForm::German),
+                 separators);
+        ASSERT_EQ(summary.size(), 3u);
+        EXPECT_EQ(summary[0].front(), "string Maß");
+        EXPECT_EQ(summary[1], (Row{"string Min: dr * dg * db", "float 4", "float 1", "float 0.25",
+                                   "float 3", "float 3", "float 3", "float 1000", "float 4711"}));
+        EXPECT_EQ(summary[2], (Row{"string Min: dr+dg+db", "float 4", "float 4", "float 1",
+                                   "float 5", "float 5", "float 8", "float 1000", "float 4711"}));
+    }
 
     const ColourHistory colours[] = {
         {{{120, 130, 126}, 4711}, {{1, Squares, {128, 128, 128}, 10, 1}}, 1}};
