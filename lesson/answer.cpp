@@ -8,6 +8,8 @@
 #include "search/colour_search.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace farbsuche {
 
@@ -90,6 +92,21 @@ std::string ComparingSentence(std::optional<ScoreMeasure> worstOfRuns,
     return "Deine Läufe zeigen " + Quoted(*worstOfRuns) +
            " als schlechtestes Maß, der Vergleich über viele Suchen " + Quoted(comparison->worst) +
            ": Wenige Läufe auf einer Farbe können täuschen.";
+}
+
+// The letters of the longest word: a run of letters, any letter of UTF-8 beyond
+// ASCII counted as one.
+int LongestWord(std::string_view text) {
+    int longest = 0, word = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80)
+            continue; // the rest of a letter beyond ASCII
+        const bool letter = byte >= 0x80 || std::isalpha(byte);
+        word = letter ? word + 1 : 0;
+        longest = std::max(longest, word);
+    }
+    return longest;
 }
 
 std::string Progress(const std::array<MeasureRuns, 3>& runs, bool tried, bool sent) {
@@ -191,9 +208,8 @@ Outcome CheckReason(const std::string& reason, bool sending) {
                                " Zeichen lang; erlaubt sind höchstens " +
                                std::to_string(MaxReasonCharacters) + ".");
     }
-    if (sending && kept.empty())
-        return Outcome::Refuse(
-            "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.");
+    if (sending && LongestWord(kept) < MinWordLetters)
+        return Outcome::Refuse(NoReasonText);
     return Outcome::Accept();
 }
 
@@ -214,6 +230,7 @@ AnswerFrame AnswerFrameOf(const std::optional<PupilAnswer>& answer,
         });
     const bool sent = answer && answer->sent;
     frame.everyMeasureTried = tried;
+    frame.canSend = tried && !sent;
     frame.workedThrough = sent && tried;
     frame.progress = Progress(runs, tried, sent);
     if (!sent)

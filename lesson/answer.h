@@ -24,6 +24,9 @@ inline constexpr ScoreMeasure WorstMeasure = ScoreMeasure::ProductOfDifferences;
 // How long the reason may be, in characters.
 inline constexpr int MaxReasonCharacters = 250;
 
+// A reason says something only with a word of this many letters or more.
+inline constexpr int MinWordLetters = 3;
+
 // The pupil's answer: the measure they find worst and why, kept as a draft
 // until it is sent, and fixed from then on.
 struct PupilAnswer {
@@ -69,6 +72,10 @@ inline constexpr char AnswerQuestion[] = "Welches Maß ist das schlechteste?";
 inline constexpr char ReasonLabel[] = "Warum? Ein oder zwei Sätze";
 inline constexpr char SendLabel[] = "Antwort abschicken";
 inline constexpr char AnswerSentText[] = "Deine Antwort ist abgeschickt.";
+inline constexpr char NoReasonText[] =
+    "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.";
+inline constexpr char NotTriedYetText[] =
+    "Abschicken geht, sobald jedes Maß auf einer Farbe bis zum Ende probiert ist.";
 inline constexpr char NoMeasureChosenText[] =
     "Wähle zuerst das Maß, das du für das schlechteste hältst.";
 
@@ -77,6 +84,7 @@ inline constexpr char NoMeasureChosenText[] =
 std::string ReasonCountText(const std::string& reason);
 
 // Whether a reason can be kept, or sent; refused with the German sentence why.
+// A reason is sent only with a word of MinWordLetters letters or more in it.
 Outcome CheckReason(const std::string& reason, bool sending);
 
 // The reason as it is kept: on one line, without spaces around it.
@@ -101,6 +109,8 @@ struct AnswerFrame {
     std::string givenChoice; // ChoiceKey of the answer's measure; empty without one
     std::string correctChoice = {ChoiceKey(WorstMeasure)};
     bool everyMeasureTried = false; // on one colour of the lesson
+    // The answer may be sent: every measure tried, and not sent yet.
+    bool canSend = false;
     // Worked through: every measure tried on one colour, and the answer sent.
     bool workedThrough = false;
     std::string progress; // what is left to do, or that nothing is

@@ -215,7 +215,7 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
     if (!kept.answer)
         return true;
     const auto& [worst, reason, sent] = *kept.answer;
-    return (sent ? lesson.SendAnswer(worst, reason) : lesson.DraftAnswer(worst, reason)).accepted;
+    return lesson.RecallAnswer({worst, reason, sent}).accepted;
 }
 
 } // namespace

@@ -78,9 +78,24 @@ Outcome Lesson::SendAnswer(std::optional<ScoreMeasure> worst, const std::string&
         return Outcome::Refuse(NoMeasureChosenText);
     if (Outcome drafted = DraftAnswer(worst, reason); !drafted.accepted)
         return drafted;
+    if (answer_->sent)
+        return Outcome::Accept(); // the same answer again
+    if (!Answer().everyMeasureTried)
+        return Outcome::Refuse(NotTriedYetText);
     if (Outcome checked = CheckReason(reason, true); !checked.accepted)
         return checked;
     answer_->sent = true;
+    return Outcome::Accept();
+}
+
+Outcome Lesson::RecallAnswer(const PupilAnswer& answer) {
+    if (Outcome checked = CheckReason(answer.reason, false); !checked.accepted)
+        return checked;
+    // Sent, it had a reason; one sent before a word of three letters was
+    // asked for comes back as it was sent.
+    if (answer.sent && KeptReason(answer.reason).empty())
+        return Outcome::Refuse(NoReasonText);
+    answer_ = PupilAnswer{answer.worst, KeptReason(answer.reason), answer.sent};
     return Outcome::Accept();
 }
 

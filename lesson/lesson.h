@@ -101,7 +101,11 @@ public:
     // without a measure keeps nothing yet, and one that repeats the sent answer
     // changes nothing.
     Outcome DraftAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
+    // Sending waits until every measure was tried to its end on one colour.
     Outcome SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason);
+    // A kept answer comes back as it was kept, sent or not; refused only where
+    // its reason could never have been kept.
+    Outcome RecallAnswer(const PupilAnswer& answer);
     // What Maße vergleichen found, which the answer's evidence compares; a
     // comparison not finished (nullopt) found nothing yet.
     void NoteComparison(const std::optional<ComparisonShares>& shares) {

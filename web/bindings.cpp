@@ -251,6 +251,7 @@ struct AnswerStep {
     std::string correctChoice;
     bool correct;
     int score;
+    bool canSend;
     bool workedThrough;
     std::string progress;
     val evidence = val::null(); // string[]
@@ -262,6 +263,7 @@ AnswerStep Bound(const AnswerFrame& frame) {
             frame.correctChoice,
             frame.correct,
             frame.score,
+            frame.canSend,
             frame.workedThrough,
             frame.progress,
             ArrayOf(frame.evidence)};
@@ -563,6 +565,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("correctChoice", &AnswerStep::correctChoice)
         .field("correct", &AnswerStep::correct)
         .field("score", &AnswerStep::score)
+        .field("canSend", &AnswerStep::canSend)
         .field("workedThrough", &AnswerStep::workedThrough)
         .field("progress", &AnswerStep::progress)
         .field("evidence", &AnswerStep::evidence);

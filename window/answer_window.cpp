@@ -129,7 +129,7 @@ void AnswerWindow::ShowAnswer() {
     for (QRadioButton* measure : measures_)
         measure->setEnabled(!sent);
     reason_->setReadOnly(sent);
-    send_->setEnabled(!sent);
+    send_->setEnabled(frame.canSend);
     ShowLine(progress_, frame.progress);
     std::string evidence = sent ? std::string(AnswerSentText) : std::string();
     for (const std::string& line : frame.evidence)

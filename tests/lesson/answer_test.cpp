@@ -187,6 +187,19 @@ TEST(Reason, KeptOnOneLineAndAtMost250Characters) {
         Outcome::Refuse("Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist."));
 }
 
+// Letters beyond ASCII count once each: "Öl" has two, "Öle" three.
+TEST(Reason, IsSentWithAWordOfThreeLettersOrMore) {
+    struct Case {
+        const char* reason;
+        bool sent;
+    };
+    const Case cases[] = {{"Öl", false},          {"Öle", true},   {"ab-cd", false},
+                          {"a b c d e f", false}, {"Weil!", true}, {"42 zu 7", false},
+                          {"x Produkt", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckReason(c.reason, true).accepted, c.sent) << c.reason;
+}
+
 TEST(Reason, CountedAsKept) {
     EXPECT_EQ(ReasonCountText("  ää\n"), "2 von 250 Zeichen");
 }
@@ -226,11 +239,30 @@ TEST(LessonAnswer, ChangesUntilSentThenStaysAndCountsWhenEveryMeasureWasTried) {
     ASSERT_TRUE(lesson.DraftAnswer(Squares, "Zu langsam.").accepted);
     EXPECT_EQ(lesson.Answer().givenChoice, "2");
     EXPECT_EQ(lesson.DraftAnswer(Product, ""), Outcome::Accept());
-    EXPECT_EQ(
-        lesson.SendAnswer(Product, " "),
-        Outcome::Refuse("Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist."));
+    // Before every measure was tried to its end, nothing is sent, and the step
+    // says what is missing.
+    EXPECT_FALSE(lesson.Answer().canSend);
+    EXPECT_EQ(lesson.SendAnswer(Product, "Es bleibt oft stecken."),
+              Outcome::Refuse(
+                  "Abschicken geht, sobald jedes Maß auf einer Farbe bis zum Ende probiert ist."));
     EXPECT_FALSE(lesson.Answer().answer->sent);
+    EXPECT_EQ(lesson.Answer().progress,
+              "Noch offen: auf dieser Farbe mit „Gleiche Farbe mit …“ bis zum Ende probieren: "
+              "„Min: dr+dg+db“, „Min: dr²+dg²+db²“, „Min: dr * dg * db“; die Antwort abschicken.");
+    for (const ScoreMeasure measure : {Product, Sum, Squares})
+        TryToTheEnd(lesson, measure);
+    EXPECT_TRUE(lesson.Answer().canSend);
+    EXPECT_FALSE(lesson.Answer().workedThrough);
+    // A reason says something: a word of three letters or more.
+    const char* const saysNothing[] = {" ", "x", "ab 12 cd!", "1234567"};
+    for (const char* reason : saysNothing) {
+        EXPECT_EQ(lesson.SendAnswer(Product, reason),
+                  Outcome::Refuse(
+                      "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist."))
+            << reason;
+    }
     EXPECT_EQ(lesson.SendAnswer(Product, "Es bleibt oft\nstecken."), Outcome::Accept());
+    EXPECT_FALSE(lesson.Answer().canSend);
     EXPECT_EQ(
         lesson.DraftAnswer(Sum, "Doch nicht."),
         Outcome::Refuse("Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern."));
@@ -238,15 +270,12 @@ TEST(LessonAnswer, ChangesUntilSentThenStaysAndCountsWhenEveryMeasureWasTried) {
     EXPECT_EQ(sent.answer->worst, Product);
     EXPECT_EQ(sent.answer->reason, "Es bleibt oft stecken.");
     EXPECT_TRUE(sent.correct);
-    EXPECT_FALSE(sent.workedThrough);
+    EXPECT_TRUE(sent.workedThrough);
     // What a learning platform records: the option's number and the score.
     EXPECT_EQ(sent.givenChoice, "3");
     EXPECT_EQ(sent.correctChoice, "3");
     EXPECT_EQ(sent.score, 100);
 
-    for (const ScoreMeasure measure : {Product, Sum, Squares})
-        TryToTheEnd(lesson, measure);
-    EXPECT_TRUE(lesson.Answer().workedThrough);
     // Worked through it stays, on a new colour too, and after being kept.
     lesson.StartWith(4711);
     EXPECT_TRUE(lesson.Answer().workedThrough);

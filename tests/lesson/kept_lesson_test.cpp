@@ -53,6 +53,7 @@ TEST(KeptLesson, PlayedBackTheLessonStandsWhereItStood) {
     lesson.Choose(Squares);
     lesson.NextGeneration(); // a run under the product, then one under the squares
     lesson.ShowScores(true);
+    lesson.RecallEveryMeasureTried(); // as on a colour left earlier
     ASSERT_TRUE(lesson.SendAnswer(Product, "Es bleibt stecken; immer.").accepted);
 
     Lesson resumed([] { return 1; });

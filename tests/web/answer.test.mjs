@@ -25,11 +25,22 @@ async function findUnder(page, caption) {
   await expect(control(page, 'Label5')).toBeVisible();
 }
 
-test('the answer is kept as a draft, refused without a measure or a reason, and sent once',
+test('the answer is sent only after trying, refused without a measure or a reason, and sent once',
   async ({ page, open }) => {
     await open(address);
     const dialog = await openAnswer(page);
     await expect(dialog.getByRole('heading')).toHaveText('Antwort geben');
+    // Before every measure went to its end, nothing is sent, and the step says
+    // what is missing.
+    await expect(dialog.getByRole('button', { name: 'Antwort abschicken' })).toBeDisabled();
+    await expect(dialog.locator('#answer-progress')).toHaveText('Noch offen: auf dieser Farbe '
+      + 'mit „Gleiche Farbe mit …“ bis zum Ende probieren: „Min: dr+dg+db“, „Min: dr²+dg²+db²“, '
+      + '„Min: dr * dg * db“; die Antwort abschicken.');
+    await dialog.getByRole('button', { name: 'Schließen' }).click();
+    for (const caption of ['Min: dr * dg * db', 'Min: dr+dg+db', 'Min: dr²+dg²+db²'])
+      await findUnder(page, caption);
+    await openAnswer(page);
+    await expect(dialog.getByRole('button', { name: 'Antwort abschicken' })).toBeEnabled();
     await expect(dialog.getByRole('group', { name: 'Welches Maß ist das schlechteste?' })
       .getByRole('radio')).toHaveCount(3);
     // Enter in the form sends; nothing is chosen yet.
@@ -39,9 +50,12 @@ test('the answer is kept as a draft, refused without a measure or a reason, and 
     await expect(dialog.locator('#answer-problem'))
       .toHaveText('Wähle zuerst das Maß, das du für das schlechteste hältst.');
     await dialog.getByLabel('Min: dr²+dg²+db²').check();
-    await dialog.getByRole('button', { name: 'Antwort abschicken' }).click();
-    await expect(dialog.locator('#answer-problem'))
-      .toHaveText('Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.');
+    for (const saysNothing of ['', 'x', '42 zu 7']) {
+      await dialog.getByLabel('Warum? Ein oder zwei Sätze').fill(saysNothing);
+      await dialog.getByRole('button', { name: 'Antwort abschicken' }).click();
+      await expect(dialog.locator('#answer-problem'))
+        .toHaveText('Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.');
+    }
 
     // Closed and opened again, the draft is still there.
     await dialog.getByLabel('Warum? Ein oder zwei Sätze').fill('Quadrate übertreiben.');
@@ -59,10 +73,10 @@ test('the answer is kept as a draft, refused without a measure or a reason, and 
     await expect(evidence.locator('p')).toHaveText([
       'Deine Antwort ist abgeschickt.',
       'Deine Läufe auf dieser Farbe (Startwert 189), jeder ganz unter einem Maß:',
-      'Min: dr+dg+db: noch kein Lauf',
-      'Min: dr²+dg²+db²: noch kein Lauf',
-      'Min: dr * dg * db: noch kein Lauf',
-      'Was viele Suchen sagen, zeigt „Maße vergleichen“.',
+      /^Min: dr\+dg\+db: 1 Lauf, 1 gefunden/,
+      /^Min: dr²\+dg²\+db²: 1 Lauf, 1 gefunden/,
+      'Min: dr * dg * db: 1 Lauf, 1 gefunden, der schnellste in 2 Generationen',
+      /./,
     ]);
     await expect(page.locator('#announcer')).toContainText('Deine Antwort ist abgeschickt.');
     for (const field of await dialog.getByRole('radio').all()) await expect(field).toBeDisabled();

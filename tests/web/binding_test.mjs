@@ -150,6 +150,13 @@ test('the answer step carries what a learning platform records', () => {
   const wrong = lesson.draftAnswer(Measure.SumOfSquares, 'Zu langsam.').answer;
   assert.deepEqual([wrong.givenChoice, wrong.correctChoice, wrong.correct, wrong.score],
     ['2', '3', false, 0]);
+  const early = lesson.sendAnswer(Measure.ProductOfDifferences, 'Es bleibt stecken.');
+  assert.equal(early.outcome.accepted, false);
+  assert.equal(early.answer.canSend, false);
+  for (const measure of [Measure.SumOfDifferences, Measure.SumOfSquares, Measure.ProductOfDifferences]) {
+    let { frame } = lesson.restartSameColourUnder(measure);
+    while (frame.stepsOn) ({ frame } = lesson.nextGeneration());
+  }
   const sent = lesson.sendAnswer(Measure.ProductOfDifferences, 'Es bleibt stecken.');
   assert.deepEqual(sent.outcome, { accepted: true, why: '' });
   assert.deepEqual([sent.answer.givenChoice, sent.answer.correct, sent.answer.score], ['3', true, 100]);

@@ -342,16 +342,29 @@ TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
     comparison.Start();
     QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
     window.OpenAnswer();
+    // Sent only once every measure was tried to its end on the colour.
+    auto* send = answer->findChild<QPushButton*>();
+    EXPECT_FALSE(send->isEnabled());
+    answer->Send();
+    EXPECT_FALSE(form.CurrentLesson().Answer().answer->sent);
+    EXPECT_TRUE(answer->Shown().startsWith(QStringLiteral(
+        "Abschicken geht, sobald jedes Maß auf einer Farbe bis zum Ende probiert ist.")));
+    for (const ScoreMeasure measure : AllMeasures) {
+        form.RestartSameColourUnder(measure);
+        while (form.Frame().stepsOn)
+            form.NextGeneration();
+    }
+    EXPECT_TRUE(send->isEnabled());
     answer->Send();
     EXPECT_TRUE(form.CurrentLesson().Answer().answer->sent);
     const QString shown = answer->Shown();
     for (const char* line :
          {"Deine Antwort ist abgeschickt.\nDeine Läufe auf dieser Farbe (Startwert",
-          "\nMin: dr * dg * db: noch kein Lauf\n",
+          "\nMin: dr * dg * db: 1 Lauf, ",
           "\nMaße vergleichen mit 50 Suchen je Maß hat gefunden: "})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line)))
             << line << " in " << shown.toStdString();
-    EXPECT_FALSE(answer->findChild<QPushButton*>()->isEnabled());
+    EXPECT_FALSE(send->isEnabled());
     EXPECT_STREQ(answer->focusWidget()->metaObject()->className(), "QLabel");
 
     // Once sent it stays, and the progress follows the runs.
@@ -360,7 +373,7 @@ TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
     form.RestartSameColourUnder(ScoreMeasure::ProductOfDifferences);
     while (form.Frame().stepsOn)
         form.NextGeneration();
-    EXPECT_TRUE(answer->Shown().contains(QStringLiteral("Min: dr * dg * db: 1 Lauf")));
+    EXPECT_TRUE(answer->Shown().contains(QStringLiteral("Min: dr * dg * db: 2 Läufe")));
 }
 
 TEST_F(Evaluation, CancellingOrClosingDuringARunEndsItCleanly) {

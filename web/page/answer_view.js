@@ -81,7 +81,7 @@ export class AnswerView {
   }
 
   // Shows the answer step; the fields take a kept answer.
-  show({ answer, progress, evidence }) {
+  show({ answer, canSend, progress, evidence }) {
     if (answer) {
       if (this.e.reason.value !== answer.reason && (answer.sent || !this.e.reason.value))
         this.e.reason.value = answer.reason;
@@ -90,7 +90,7 @@ export class AnswerView {
     const sent = Boolean(answer?.sent);
     for (const input of this.e.measures.querySelectorAll('input')) input.disabled = sent;
     this.e.reason.readOnly = sent;
-    this.e.send.disabled = sent;
+    this.e.send.disabled = !canSend;
     this.e.count.textContent = this.core.reasonCount(this.e.reason.value);
     this.e.progress.textContent = progress;
     const lines = sent ? [this.texts.answerSent, ...evidence] : [];

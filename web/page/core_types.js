@@ -203,6 +203,7 @@
  * @property {string} correctChoice the choice of the worst measure
  * @property {boolean} correct
  * @property {number} score 100 for the right measure, else 0
+ * @property {boolean} canSend every measure tried on one colour, and not sent yet
  * @property {boolean} workedThrough every measure tried on one colour, the answer sent
  * @property {string} progress what is left to do
  * @property {string[]} evidence once sent: the runs, the comparison, one sentence on both
