@@ -50,7 +50,7 @@ void AddSearch(std::vector<Piece>& guide, GuideFace face) {
         {Kind::Paragraph,
          {Plain("Die drei runden Knöpfe wählen das "), Strong("Maß"),
           Plain(", mit dem die Farben bewertet werden ("),
-          Plain(window ? "der Fenstertitel" : "der Titel der Seite"),
+          Plain(window ? "der Fenstertitel" : "die Titelzeile über dem Raster"),
           Plain(" nennt die Maße Strategien). dr, dg und db sind die Abstände einer Farbe vom "
                 "Hintergrund in Rot, Grün und Blau. Eine kleinere Bewertung ist besser:")}});
     guide.push_back({Kind::ListItem,

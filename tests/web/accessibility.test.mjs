@@ -64,12 +64,8 @@ for (const { startValue, colour } of targets) {
 
     await page.getByRole('button', { name: 'Antwort geben' }).click();
     const answer = page.getByRole('dialog', { name: 'Antwort geben' });
-    await answer.getByRole('button', { name: 'Antwort abschicken' }).click();
-    await expectNoViolations(page, 'Antwort geben, with its problem');
     await answer.getByLabel('Min: dr * dg * db').check();
-    await answer.getByLabel('Warum? Ein oder zwei Sätze').fill('Es bleibt stecken.');
-    await answer.getByRole('button', { name: 'Antwort abschicken' }).click();
-    await expectNoViolations(page, 'Antwort geben, sent');
+    await expectNoViolations(page, 'Antwort geben, before every measure was tried');
     await answer.getByRole('button', { name: 'Schließen' }).click();
 
     await page.getByRole('button', { name: 'Anleitung' }).click();
@@ -86,3 +82,23 @@ for (const { startValue, colour } of targets) {
     await expectNoViolations(page, 'the end of the lesson');
   });
 }
+
+// 189 gives 120/121/136: every measure finds it in a few presses.
+test('no violations in Antwort geben, refused and sent', async ({ page, open }) => {
+  await open('?startwert=189');
+  for (const caption of ['Min: dr * dg * db', 'Min: dr+dg+db', 'Min: dr²+dg²+db²']) {
+    await page.getByRole('group', { name: 'Gleiche Farbe mit' })
+      .getByRole('button', { name: caption, exact: true }).click();
+    for (let i = 0; i < 200 && await control(page, 'Command3').isVisible(); i++) await press(page);
+  }
+  await page.getByRole('button', { name: 'Antwort geben' }).click();
+  const answer = page.getByRole('dialog', { name: 'Antwort geben' });
+  await answer.getByLabel('Min: dr * dg * db').check();
+  await answer.getByRole('button', { name: 'Antwort abschicken' }).click();
+  await expect(answer.locator('#answer-problem')).toBeVisible();
+  await expectNoViolations(page, 'Antwort geben, with its problem');
+  await answer.getByLabel('Warum? Ein oder zwei Sätze').fill('Es bleibt stecken.');
+  await answer.getByRole('button', { name: 'Antwort abschicken' }).click();
+  await expect(answer.locator('#answer-evidence')).toBeVisible();
+  await expectNoViolations(page, 'Antwort geben, sent');
+});

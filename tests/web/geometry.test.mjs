@@ -237,5 +237,20 @@ for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024], [390, 844
       return [root.scrollHeight - root.clientHeight, root.scrollWidth - root.clientWidth];
     });
     expect(overflow).toEqual([0, 0]);
+    // The task stands whole above the lesson, clear of the button that
+    // unfolds the tools, as a window's title bar shows it.
+    const task = page.getByRole('heading', { level: 1, name: 'Suche die schlechteste STRATEGIE !' });
+    await expect(task).toBeInViewport({ ratio: 1 });
+    const [text, toggle, area] = await page.evaluate(() => {
+      const range = document.createRange();
+      range.selectNodeContents(document.getElementById('task'));
+      const box = (r) => r && { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+      const toggleButton = document.getElementById('tools-toggle');
+      return [box(range.getBoundingClientRect()),
+        toggleButton.checkVisibility() ? box(toggleButton.getBoundingClientRect()) : null,
+        box(document.getElementById('form1').getBoundingClientRect())];
+    });
+    if (toggle) expect(text.right <= toggle.left || text.top >= toggle.bottom).toBe(true);
+    expect(text.bottom).toBeLessThanOrEqual(area.top);
   });
 }

@@ -46,8 +46,7 @@ function beginWhereLeft(lesson, platform, begin, newColour) {
 
 // The tools around the lesson; begin(startSearch) starts a search and shows it.
 function makeTools(core, lesson, view, notice, begin) {
-  new Toolbar(lesson, view, begin,
-    byIds('', 'show-scores new-colour same-colour same-colour-under'));
+  new Toolbar(lesson, view, begin, byIds('', 'show-scores new-colour same-colour same-colour-under'));
   new StartValueDialog(core, view, (text) => begin(() => lesson.startWithText(text)),
     servedAsFiles, { open: byId('open-start-value'), link: byId('share-link'),
       savePackage: byId('save-package'),
@@ -66,7 +65,8 @@ function makeTools(core, lesson, view, notice, begin) {
 
 function startLesson(core) {
   const layout = core.form1Layout();
-  document.title = layout.title;
+  // The task where a window has its title: a tab's title is out of sight.
+  document.title = byId('task').textContent = layout.title;
   captionTools(core.texts().captions);
   const area = byId('form1');
   const controls = buildClientArea(area, layout);
