@@ -186,6 +186,7 @@ ControlFrame Painted(RgbTriple colour, std::string text = {}) {
 LessonFrame Lesson::Frame() const {
     LessonFrame frame;
     frame.startValue = std::to_string(startValue_);
+    frame.startValueLine = StartValueLine(startValue_);
     frame.target = ShownColour(search_.Target());
     frame.generation = search_.Generation();
     frame.distance = search_.ParentDistance();

@@ -40,8 +40,9 @@ struct MemberFrame {
 // The lesson as it stands after a change, as plain values: a face draws it and
 // decides nothing. Strings are UTF-8.
 struct LessonFrame {
-    std::string startValue; // decimal digits
-    RgbTriple target;       // as shown, the ground of the window and its captions
+    std::string startValue;     // decimal digits
+    std::string startValueLine; // as the main screen shows it: "Startwert 4711"
+    RgbTriple target;           // as shown, the ground of the window and its captions
     int generation = 0;
     int distance = 0; // the parent's summed difference from the target
     bool found = false;

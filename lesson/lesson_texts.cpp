@@ -83,6 +83,21 @@ std::string ComparisonFailedText() {
            "mit „Vergleichen“ ist möglich.";
 }
 
+std::string ComparisonProgressText(long done, long total, long elapsedMilliseconds) {
+    constexpr long estimateAfter = 10'000;
+    // In 64 bits: a WebAssembly long has 32, too few for the products.
+    const long long whole = total, part = done, elapsed = elapsedMilliseconds;
+    std::string text = experiment::GermanWhole(done) + " von " + experiment::GermanWhole(total) +
+                       " Suchen, " + std::to_string(part * 100 / whole) + " %";
+    if (elapsed >= estimateAfter && part > 0 && part < whole)
+        text += ", noch etwa " + std::to_string((whole - part) * elapsed / part / 1000 + 1) + " s";
+    return text;
+}
+
+std::string StartValueLine(std::uint64_t startValue) {
+    return "Startwert " + std::to_string(startValue);
+}
+
 std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst) {
     return "Fertig mit Startwert " + std::to_string(startValue) + ". Am schlechtesten schneidet " +
            std::string(MeasureCaption(worst)) + " ab.";

@@ -50,6 +50,14 @@ std::string ComparisonRunningText();
 std::string ComparisonCancelledText();
 std::string ComparisonFailedText();
 
+// How far Maße vergleichen has come: "1110 von 3000 Suchen, 37 %"; beyond
+// ten seconds with the time left at the pace so far: "…, noch etwa 12 s".
+// REQUIRES: 0 <= done <= total, 0 < total.
+std::string ComparisonProgressText(long done, long total, long elapsedMilliseconds);
+
+// The start value as the main screen shows it: "Startwert 4711".
+std::string StartValueLine(std::uint64_t startValue);
+
 // What Maße vergleichen says when it is done.
 std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst);
 

@@ -30,6 +30,10 @@ inline constexpr char ComparisonCaption[] = "&Maße vergleichen";
 inline constexpr char AnswerCaption[] = "&Antwort geben";
 inline constexpr char GuideCaption[] = "&Anleitung";
 
+// The buttons that do what their dialogs are for.
+inline constexpr char CompareCaption[] = "&Vergleichen";
+inline constexpr char BeginWithStartValueCaption[] = "Mit diesem Startwert &beginnen";
+
 // A caption as a face without access keys shows it: "&Verlauf" as "Verlauf".
 inline std::string WithoutAccessKey(std::string_view caption) {
     std::string shown;

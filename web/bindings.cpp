@@ -142,6 +142,8 @@ bool TakesFoundFaceKey(KeyKind kind, bool repeated, double sinceFound) {
 }
 
 struct ToolCaptions {
+    std::string compare = WithoutAccessKey(CompareCaption);
+    std::string beginWithStartValue = WithoutAccessKey(BeginWithStartValueCaption);
     std::string newColour = WithoutAccessKey(NewColourCaption);
     std::string sameColour = WithoutAccessKey(SameColourCaption);
     std::string sameColourUnder = WithoutAccessKey(SameColourUnderCaption);
@@ -480,6 +482,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     BindArray<Pace, Paces.size()>("Paces");
     value_object<ToolCaptions>("ToolCaptions")
         .field("newColour", &ToolCaptions::newColour)
+        .field("compare", &ToolCaptions::compare)
+        .field("beginWithStartValue", &ToolCaptions::beginWithStartValue)
         .field("sameColour", &ToolCaptions::sameColour)
         .field("sameColourUnder", &ToolCaptions::sameColourUnder)
         .field("startValue", &ToolCaptions::startValue)
@@ -539,6 +543,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     BindArray<MemberFrame, ColourSearch::MemberCount>("MemberFrames");
     value_object<LessonFrame>("LessonFrame")
         .field("startValue", &LessonFrame::startValue)
+        .field("startValueLine", &LessonFrame::startValueLine)
         .field("target", &LessonFrame::target)
         .field("generation", &LessonFrame::generation)
         .field("distance", &LessonFrame::distance)
@@ -600,6 +605,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("checkStartValue", &CheckStartValue);
     function("germanWhole", &GermanWhole);
     function("reasonCount", &ReasonCountText);
+    function("comparisonProgress", &ComparisonProgressText);
     function("arrangementFor", &ArrangementFor);
     function("guide", &Guide);
 

@@ -7,6 +7,7 @@
 #include "experiment/number_format.h"
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
+#include "lesson/tool_captions.h"
 #include "window/announcer.h"
 #include "window/comparison_run.h"
 #include "window/focus_ring.h"
@@ -50,8 +51,7 @@ CompareWindow::CompareWindow(QWidget* parent)
       runs_(SettingBox(experiment::DefaultRuns, experiment::MaxRuns, this)),
       maxGenerations_(
           SettingBox(experiment::DefaultMaxGenerations, experiment::MaxGenerationCap, this)),
-      seed_(new QLineEdit(QString::number(experiment::ReadableStartValueFromClock()), this)),
-      start_(new QPushButton(QStringLiteral("&Starten"), this)),
+      seed_(new QLineEdit(this)), start_(new QPushButton(QString::fromUtf8(CompareCaption), this)),
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
       print_(new QPushButton(QStringLiteral("&Drucken…"), this)), progress_(new QProgressBar(this)),
@@ -124,6 +124,11 @@ void CompareWindow::SetSettings(int runs, int maxGenerations, std::uint64_t seed
     seed_->setText(QString::number(seed));
 }
 
+void CompareWindow::OfferStartValue(std::uint64_t startValue) {
+    if (!IsRunning())
+        seed_->setText(QString::number(startValue));
+}
+
 void CompareWindow::Start() {
     if (IsRunning())
         return;
@@ -144,8 +149,8 @@ void CompareWindow::Start() {
                  *seed});
     progress_->setRange(0, static_cast<int>(run_->Total()));
     progress_->setValue(0);
-    progress_->setFormat(QStringLiteral("%p %"));
     sinceStart_.start();
+    ShowProgress();
     Tell(QString::fromStdString(ComparisonRunningText()));
     SetRunningLook(true);
 }
@@ -188,7 +193,8 @@ void CompareWindow::ShowResult(const ComparisonResult& result) {
     table_->setPlainText(QString::fromStdString(result_.report.table));
     // No estimate of the time left may outlive the run.
     progress_->setValue(progress_->maximum());
-    progress_->setFormat(QStringLiteral("Fertig"));
+    progress_->setFormat(QString::fromStdString(
+        ComparisonProgressText(run_->Total(), run_->Total(), sinceStart_.elapsed())));
     plot_->load(QByteArray::fromStdString(result_.report.plot));
     Tell(QString::fromStdString(
         ComparisonFinishedText(result_.experiment.seed, result_.report.worst)));
@@ -260,15 +266,12 @@ void CompareWindow::ShowResultReady(bool ready) {
     print_->setEnabled(ready);
 }
 
-// Beyond ten seconds, the time left, from the pace so far.
+// In the lesson's words, the time left among them.
 void CompareWindow::ShowProgress() {
     const long done = run_->Done();
     progress_->setValue(static_cast<int>(done));
-    const qint64 elapsed = sinceStart_.elapsed();
-    if (elapsed < 10'000 || done == 0)
-        return;
-    const long left = (run_->Total() - done) * elapsed / done / 1000 + 1;
-    progress_->setFormat(QStringLiteral("%p % – noch etwa %1 s").arg(left));
+    progress_->setFormat(QString::fromStdString(
+        ComparisonProgressText(done, run_->Total(), static_cast<long>(sinceStart_.elapsed()))));
 }
 
 } // namespace farbsuche

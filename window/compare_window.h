@@ -39,8 +39,10 @@ public:
 
     explicit CompareWindow(QWidget* parent);
 
-    // The settings as the fields show them; the seed field starts from the clock.
+    // The settings as the fields show them.
     void SetSettings(int runs, int maxGenerations, std::uint64_t seed);
+    // The lesson's start value in the seed field, unless a run is going on.
+    void OfferStartValue(std::uint64_t startValue);
     void Start();
     void Cancel();
     bool IsRunning() const;

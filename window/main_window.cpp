@@ -169,6 +169,8 @@ CompareWindow& MainWindow::OpenComparison() {
                 answerWindow_->ShowAnswer();
         });
     }
+    // Every face compares on the lesson's start value unless told otherwise.
+    compareWindow_->OfferStartValue(form_->StartValue());
     return Raised(*compareWindow_);
 }
 

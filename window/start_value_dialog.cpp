@@ -5,6 +5,7 @@
 
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
+#include "lesson/tool_captions.h"
 #include "window/focus_ring.h"
 
 #include <QApplication>
@@ -27,8 +28,7 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     auto* explanation = new QLabel(QString::fromStdString(StartValueExplanation()), this);
     explanation->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)
-        ->setText(QStringLiteral("Mit diesem Startwert &beginnen"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(BeginWithStartValueCaption));
     QPushButton* copy =
         buttons->addButton(QStringLiteral("&Kopieren"), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, this,

@@ -61,7 +61,7 @@ void StatusLine::Write(const QString& note) {
 }
 
 void StatusLine::Update() {
-    startValue_->setText(QStringLiteral("Startwert %1").arg(form_.StartValue()));
+    startValue_->setText(QString::fromStdString(form_.Frame().startValueLine));
     if (stepper_.IsRunning()) {
         message_->setText(QStringLiteral("Automatisch weiter, %1. Anhalten mit F5 oder einem "
                                          "Klick ins Fenster.")

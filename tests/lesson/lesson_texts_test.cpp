@@ -119,5 +119,25 @@ TEST(PaceText, CountsStepsInGerman) {
     EXPECT_EQ(PaceText(10), "10 Schritte je Sekunde");
 }
 
+// Written out by hand: 1,000 of 3,000 after 20 s leaves 2,000 at 20 ms each.
+TEST(ComparisonProgressText, CountsTheSearchesAndBeyondTenSecondsTheTimeLeft) {
+    struct Case {
+        long done, total, elapsed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 3000, 0, "0 von 3000 Suchen, 0 %"},
+        {1110, 3000, 5000, "1110 von 3000 Suchen, 37 %"},
+        {1110, 3000, 9999, "1110 von 3000 Suchen, 37 %"},
+        {1000, 3000, 20000, "1000 von 3000 Suchen, 33 %, noch etwa 41 s"},
+        {0, 3000, 20000, "0 von 3000 Suchen, 0 %"},
+        {3000, 3000, 20000, "3000 von 3000 Suchen, 100 %"},
+        // A million searches per measure, half done after a minute.
+        {1500000, 3000000, 60000, "1.500.000 von 3.000.000 Suchen, 50 %, noch etwa 61 s"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComparisonProgressText(c.done, c.total, c.elapsed), c.text);
+}
+
 } // namespace
 } // namespace farbsuche

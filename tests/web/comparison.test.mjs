@@ -90,7 +90,7 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
   await dialog.getByLabel('Startwert').press('Enter');
   await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 30_000 });
   expect(await shownCells(page)).toEqual(cellsOf(expected.table));
-  await expect(page.locator('#comparison-count')).toHaveText('900 von 900 Suchen');
+  await expect(page.locator('#comparison-count')).toHaveText('900 von 900 Suchen, 100 %');
   expect(await page.evaluate(() => window.workersStarted)).toBe(4);
   await expect(page.locator('#comparison-table')).toBeFocused();
   expect(await decodedWidth(page.locator('#comparison-plot img'))).toBeGreaterThan(0);
@@ -127,7 +127,7 @@ test('"Abbrechen" ends the run: no further progress, the settings free again',
     const dialog = await fillSettings(page, 1_000_000, 1000, '7');
     await dialog.getByRole('button', { name: 'Vergleichen' }).click();
     const count = page.locator('#comparison-count');
-    await expect(count).toHaveText(/^[1-9][0-9.]* von 3\.000\.000 Suchen$/);
+    await expect(count).toHaveText(/^[1-9][0-9.]* von 3\.000\.000 Suchen, \d+ %/);
     await dialog.getByRole('button', { name: 'Abbrechen' }).click();
     await expect(page.locator('#comparison-settings-line')).toHaveText('Abgebrochen.');
     await expect(dialog.getByRole('button', { name: 'Vergleichen' })).toBeEnabled();

@@ -293,7 +293,7 @@ test('a start value for the class, and the same colour again', async ({ page, op
   const input = page.getByRole('dialog', { name: 'Startwert' }).getByLabel('Startwert:');
   await input.fill('4711');
   await expect(page.locator('#share-link')).toHaveText(/\?startwert=4711$/);
-  await page.getByRole('button', { name: 'Beginnen', exact: true }).click();
+  await page.getByRole('button', { name: 'Mit diesem Startwert beginnen' }).click();
   await expect(control(page, 'Label3')).toHaveText(' 61 /  94 /  123');
   await expect(page).toHaveURL(/\?startwert=4711$/);
 
@@ -314,7 +314,7 @@ test('a start value for the class, and the same colour again', async ({ page, op
 
   await page.getByRole('button', { name: 'Startwert …' }).click();
   await input.fill('12a');
-  await page.getByRole('button', { name: 'Beginnen', exact: true }).click();
+  await page.getByRole('button', { name: 'Mit diesem Startwert beginnen' }).click();
   await expect(page.locator('#start-value-problem')).toHaveText(
     '„12a“ ist kein Startwert. Ein Startwert ist eine ganze Zahl von 0 bis 9007199254740991.');
 });

@@ -219,7 +219,8 @@ TEST_F(Evaluation, AComparisonForPupils) {
     QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
     ASSERT_FALSE(comparison.Table().isEmpty());
     EXPECT_TRUE(saveButton->isEnabled());
-    EXPECT_EQ(comparison.findChild<QProgressBar*>()->text(), QStringLiteral("Fertig"));
+    EXPECT_EQ(comparison.findChild<QProgressBar*>()->text(),
+              QStringLiteral("150 von 150 Suchen, 100 %"));
 
     // A new run takes the old result off the screen at once and cannot save meanwhile.
     comparison.SetSettings(1'000'000, 1000, 1);

@@ -231,6 +231,20 @@ TEST_F(Lesson, PressesMeantForTheNextGenerationNeverDrawANewColour) {
     EXPECT_EQ(form.StartValue(), 5102u);
 }
 
+// Maße vergleichen starts on the lesson's start value, as the page's does.
+TEST(StartValue, MasseVergleichenOffersTheLessonsOne) {
+    MainWindow window(testing::ReplayedStartValues(5100), 4711);
+    const auto seedField = [&window] {
+        QStringList texts;
+        for (const QLineEdit* field : window.OpenComparison().findChildren<QLineEdit*>())
+            texts << field->text();
+        return texts;
+    };
+    EXPECT_TRUE(seedField().contains(QStringLiteral("4711")));
+    window.Form().StartWith(1234);
+    EXPECT_TRUE(seedField().contains(QStringLiteral("1234")));
+}
+
 // A start value given at start is the first colour: none is drawn before it.
 TEST(StartValue, GivenAtStartIsTheOnlyColourVerlaufOffers) {
     MainWindow window(testing::ReplayedStartValues(5100), 4711);

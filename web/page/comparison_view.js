@@ -212,6 +212,7 @@ export class ComparisonView {
       return;
     }
     this.showProblem('');
+    this.startedAt = performance.now();
     this.result = null;
     this.e.table.hidden = true;
     this.e.plot.replaceChildren();
@@ -259,7 +260,8 @@ export class ComparisonView {
   showProgress(done, total) {
     this.e.progress.max = total;
     this.e.progress.value = done;
-    this.e.count.textContent = `${this.core.germanWhole(done)} von ${this.core.germanWhole(total)} Suchen`;
+    this.e.count.textContent = this.core.comparisonProgress(done, total,
+      Math.round(performance.now() - this.startedAt));
   }
 
   showResult(result) {

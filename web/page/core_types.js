@@ -101,6 +101,7 @@
  * The lesson after a change: all the page draws.
  * @typedef {object} LessonFrame
  * @property {string} startValue
+ * @property {string} startValueLine as the main screen shows it: "Startwert 4711"
  * @property {RgbTriple} target
  * @property {number} generation
  * @property {number} distance
@@ -132,6 +133,8 @@
  * The captions of the page's tools, as the window's menu has them.
  * @typedef {object} ToolCaptions
  * @property {string} newColour
+ * @property {string} compare
+ * @property {string} beginWithStartValue
  * @property {string} sameColour
  * @property {string} sameColourUnder
  * @property {string} startValue

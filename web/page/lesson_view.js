@@ -16,7 +16,7 @@ export class LessonView {
   constructor(layout, controls, page) {
     this.layout = layout;
     this.controls = controls;
-    this.page = page; // stage, area, statusLine, announcer, and afterShow() if any
+    this.page = page; // stage, area, startValueLine, statusLine, announcer, and afterShow() if any
     /** @type {LessonChange | null} the latest change, drawn or not */
     this.change = null;
     /** @type {LessonFrame | null} */
@@ -46,6 +46,7 @@ export class LessonView {
       this.showControl(control, frame.controls[index]);
       if (control.member >= 0) this.showMember(control, frame);
     });
+    this.page.startValueLine.textContent = frame.startValueLine;
     this.page.statusLine.textContent = frame.ruleNote;
     this.page.statusLine.hidden = !frame.ruleNote;
     if (frame.faceChanged) {

@@ -80,7 +80,7 @@ function startLesson(core) {
     current: () => view.change }, { open: byId('open-answer'), ...byIds('answer-', 'dialog form '
       + 'title question reason-label measures reason count problem progress evidence send') });
   const view = new LessonView(layout, controls, {
-    ...byIds('', 'stage announcer'), area, statusLine: byId('status-line'),
+    ...byIds('', 'stage announcer start-value-line status-line'), area,
     afterShow: (change) => {
       // The answer's progress follows every run.
       if (answer.e.dialog.open) answer.show(change.answer);
