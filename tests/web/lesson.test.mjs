@@ -381,3 +381,63 @@ test('the Anleitung comes from the core\'s text and names the page\'s helpers', 
   await guide.getByRole('button', { name: 'Schließen' }).click();
   await expect(control(page, 'Command3')).toBeFocused();
 });
+
+// The history as "run;generation" rows of its CSV for programs.
+async function historyRows(page) {
+  await page.getByRole('button', { name: 'Verlauf' }).click();
+  await page.locator('#history-csv-form').selectOption('programs');
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Verlauf als CSV' }).click();
+  const csv = await (await (await download).createReadStream()).toArray();
+  await page.getByRole('dialog', { name: 'Verlauf' }).getByRole('button', { name: 'Schließen' }).click();
+  return Buffer.concat(csv).toString('utf8').trimEnd().split('\n').slice(1)
+    .map((row) => row.split(',').slice(0, 2).join(';'));
+}
+
+test('a reload brings back the lesson: its colour, its runs and the answer\'s draft', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await press(page);
+  await page.getByRole('button', { name: 'Gleiche Farbe, neu beginnen' }).click();
+  await press(page);
+  await press(page);
+  await page.getByRole('button', { name: 'Gleiche Farbe, neu beginnen' }).click();
+  await chooseMeasure(page, 'Option2');
+  const before = await historyRows(page);
+  expect(before).toEqual(['1;1', '1;2', '2;1', '2;2', '2;3', '3;1']);
+  await page.getByRole('button', { name: 'Antwort geben' }).click();
+  const answer = page.getByRole('dialog', { name: 'Antwort geben' });
+  await answer.getByLabel('Warum? Ein oder zwei Sätze').fill('Es bleibt stecken.');
+  await answer.getByLabel('Min: dr * dg * db').check();
+  await answer.getByRole('button', { name: 'Schließen' }).click();
+
+  await page.reload();
+  await page.locator('html[data-ready="true"]').waitFor();
+  await expect(page).toHaveURL(/startwert=4711$/);
+  expect(await historyRows(page)).toEqual(before);
+  await expect(control(page, 'Option2').locator('input')).toBeChecked();
+  await page.getByRole('button', { name: 'Antwort geben' }).click();
+  await expect(answer.getByLabel('Warum? Ein oder zwei Sätze')).toHaveValue('Es bleibt stecken.');
+  await expect(answer.getByLabel('Min: dr * dg * db')).toBeChecked();
+});
+
+test('a link to another colour begins it, and an unreadable kept lesson is said once', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await press(page);
+  await open('?startwert=4712');
+  await expect(control(page, 'Label7')).toHaveText('1');
+  await expect(page.locator('#start-value-line')).toHaveText('Startwert 4712');
+
+  // Spoilt before the next load, once: leaving the page keeps the lesson anew.
+  await page.addInitScript(() => {
+    if (sessionStorage.getItem('verdorben')) return;
+    sessionStorage.setItem('verdorben', 'ja');
+    localStorage.setItem('farbsuche-stunde', 'farbsuche 1;kaputt');
+  });
+  await open('?startwert=4711');
+  const unreadable = 'Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.';
+  await expect(page.locator('#notice')).toHaveText(unreadable);
+  await expect(control(page, 'Label7')).toHaveText('1');
+  await page.reload();
+  await page.locator('html[data-ready="true"]').waitFor();
+  await expect(page.locator('#notice')).toBeHidden();
+});

@@ -15,11 +15,13 @@ import { FullScreen } from './full_screen.js';
 import { GuideView } from './guide_view.js';
 import { HistoryView } from './history_view.js';
 import { LessonControls } from './lesson_controls.js';
+import { beginWhereLeft } from './lesson_start.js';
 import { LessonView } from './lesson_view.js';
 import { Notice } from './notice.js';
+import { BrowserKeeping } from './browser_keeping.js';
 import { Platform } from './platform.js';
 import { QuitView } from './quit_view.js';
-import { addressWithStartValue, startValueInAddress } from './start_value.js';
+import { addressWithStartValue } from './start_value.js';
 import { StartValueDialog } from './start_value_dialog.js';
 import { SteppingControls } from './stepping_controls.js';
 import { Toolbar } from './toolbar.js';
@@ -28,21 +30,6 @@ const servedOverHttp = location.protocol === 'http:' || location.protocol === 'h
 // The served page's modules are files of their own; the single file's are
 // inline, and it has no files beside it: no service worker, no package.
 const servedAsFiles = import.meta.url.endsWith('.js');
-
-// The lesson goes on where the pupil left it on the platform; else it begins on
-// the start value the teacher fixed in the package, the address's, or a new
-// colour. Returns what to tell when the platform's kept lesson was unreadable.
-function beginWhereLeft(lesson, platform, begin, newColour) {
-  const kept = platform?.keptLesson();
-  if (kept && lesson.resume(kept)) {
-    begin(() => lesson.change()); // shown as it was left
-    return '';
-  }
-  const startValue = platform?.fixedStartValue() ?? startValueInAddress(location.href);
-  if (startValue === null) newColour();
-  else begin(() => lesson.startWithText(startValue));
-  return kept ? 'Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.' : '';
-}
 
 // The tools around the lesson; begin(startSearch) starts a search and shows it.
 function makeTools(core, lesson, view, notice, begin) {
@@ -75,8 +62,9 @@ function startLesson(core) {
 
   const lesson = new core.Lesson();
   const platform = Platform.connect((text) => notice.tellWhenShown(text));
+  const keeper = platform ?? new BrowserKeeping(localStorage);
   const answer = new AnswerView(core, lesson, layout, { say: (text) => view.say(text),
-    changed: (change) => { view.record(change); platform?.keep(change); },
+    changed: (change) => { view.record(change); keeper.keep(change); },
     current: () => view.change }, { open: byId('open-answer'), ...byIds('answer-', 'dialog form '
       + 'title question reason-label measures reason count problem progress evidence send') });
   const view = new LessonView(layout, controls, {
@@ -84,7 +72,7 @@ function startLesson(core) {
     afterShow: (change) => {
       // The answer's progress follows every run.
       if (answer.e.dialog.open) answer.show(change.answer);
-      platform?.shown(change);
+      keeper.shown(change);
     },
   });
   const { stepper } = new SteppingControls(core, lesson, view, notice,
@@ -100,12 +88,10 @@ function startLesson(core) {
   };
   const newColour = () => begin(() => lesson.newColour());
   // Then what the platform said meanwhile, or that its kept lesson was unreadable.
-  notice.release(beginWhereLeft(lesson, platform, begin, newColour));
-  if (platform) {
-    platform.begin(view.change);
-    answer.e.dialog.addEventListener('close', () => platform.keep(view.change, { commit: true }));
-    addEventListener('pagehide', () => platform.finish(view.change));
-  }
+  notice.release(beginWhereLeft(lesson, keeper, begin, newColour));
+  keeper.begin(view.change);
+  answer.e.dialog.addEventListener('close', () => keeper.keep(view.change, { commit: true }));
+  addEventListener('pagehide', () => keeper.finish(view.change));
 
   // "Neustart" and "Neu beginnen" after "Quit": the same steps as at the start.
   const beginAgain = () => begin(() => lesson.beginAgain());
