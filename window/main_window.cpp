@@ -230,6 +230,7 @@ StatusLine& MainWindow::Status() {
     if (!statusLine_) {
         statusLine_ = new StatusLine(*form_, *stepper_, *announcer_, this);
         setStatusBar(statusLine_);
+        projector_->WatchStatusLine(*statusLine_);
     }
     return *statusLine_;
 }

@@ -14,7 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
+
+#include <algorithm>
 
 namespace farbsuche {
 
@@ -72,6 +73,21 @@ void Projector::AddActions(QMenu& menu) {
     connect(leave, &QAction::triggered, fullScreen_, [this] { fullScreen_->setChecked(false); });
     window_.addAction(leave);
     ApplyZoom();
+}
+
+void Projector::WatchStatusLine(QWidget& line) {
+    statusLine_ = &line;
+    line.installEventFilter(this);
+}
+
+// In "Vollbild" the client area moves up or down as the status line shows,
+// hides or grows.
+bool Projector::eventFilter(QObject* watched, QEvent* event) {
+    const bool changed = event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                         event->type() == QEvent::Resize;
+    if (watched == statusLine_ && stage_ && changed && !placing_)
+        PlaceOnStage();
+    return QObject::eventFilter(watched, event);
 }
 
 void Projector::Track(QWidget* window, QSize designed) {
@@ -157,7 +173,7 @@ void Projector::SetFullScreen(bool on) {
     // Moving the client area takes the focus from it; it comes back where it was.
     const QPointer<QWidget> focused = QApplication::focusWidget();
     if (on) {
-        placeBeforeFullScreen_ = window_.pos();
+        geometryBeforeFullScreen_ = window_.geometry();
         // The fixed size of the window as designed gives way to the screen's.
         window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         window_.setMinimumSize(0, 0);
@@ -182,26 +198,37 @@ void Projector::SetFullScreen(bool on) {
         window_.showNormal();
         window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
         ApplyZoom();
-        window_.move(placeBeforeFullScreen_);
+        // The size full screen left behind gives way to the window's own, and
+        // the window goes back where it was.
+        window_.adjustSize();
+        window_.move(geometryBeforeFullScreen_.topLeft());
     }
     form_.show();
     if (focused)
         focused->setFocus();
 }
 
+// While the status line shows, the room it takes at its largest: two lines, as
+// while stepping, or more where its text wraps further.
+int Projector::StatusLineRoom() const {
+    if (!statusLine_ || !statusLine_->isVisible())
+        return 0;
+    const int oneLine = statusLine_->fontMetrics().lineSpacing();
+    return std::max(statusLine_->sizeHint().height() + oneLine, 3 * oneLine);
+}
+
 // The client area as large as fits above the status line, whose text grows
 // along with it.
 void Projector::PlaceOnStage() {
+    placing_ = true;
     const QSize screen = window_.screen()->geometry().size();
     fullScreenFactor_ = FitFactor(screen);
     ApplyTextFactor();
-    const QStatusBar* statusLine =
-        window_.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-    const int status = statusLine && statusLine->isVisible() ? statusLine->sizeHint().height() : 0;
-    const QSize stage = screen - QSize(0, status);
+    const QSize stage = screen - QSize(0, StatusLineRoom());
     form_.SetScale(FitFactor(stage));
     form_.move((stage.width() - form_.width()) / 2, (stage.height() - form_.height()) / 2);
     stage_->setPalette(form_.palette());
+    placing_ = false;
 }
 
 } // namespace farbsuche

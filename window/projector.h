@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -55,10 +55,16 @@ public:
     // Once the first frame is shown: a screen too small for the design gets it
     // smaller at once.
     void FitZoomToScreen();
+    // The line below the window, which "Vollbild" keeps the client area above.
+    void WatchStatusLine(QWidget& line);
 
     int ZoomPercent() const { return zoom_.Percent(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    int StatusLineRoom() const;
     void ApplyZoom();
     double TextFactor() const;
     void ApplyTextFactor();
@@ -75,7 +81,9 @@ private:
     QAction* smaller_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QWidget* stage_ = nullptr; // behind the client area in "Vollbild"
-    QPoint placeBeforeFullScreen_;
+    QRect geometryBeforeFullScreen_;
+    QWidget* statusLine_ = nullptr;
+    bool placing_ = false;        // placing on the stage resizes the status line
     double fullScreenFactor_ = 1; // of the text in "Vollbild"
     QFont baseFont_ = QApplication::font();
     std::vector<std::pair<QPointer<QWidget>, QSize>> tracked_;

@@ -5,6 +5,7 @@
 // outgrows the screen, and "Vollbild" shows the client area as large as fits.
 #include "tests/window/form1_driver.h"
 #include "tests/window/main_window_driver.h"
+#include "window/auto_stepper.h"
 #include "window/compare_window.h"
 #include "window/history_window.h"
 #include "window/projector.h"
@@ -82,6 +83,36 @@ TEST_F(Projector, VollbildShowsTheClientAreaCentredAtTheFactorThatFitsAndEscLeav
     EXPECT_TRUE(window.menuBar()->isVisible());
     EXPECT_EQ(form.size(), designed.size());
     EXPECT_EQ(form.mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
+}
+
+// Stepping and the scores make the status line two lines high: "Nächste
+// Generation" stays whole above it, and leaving gives back the window as it was.
+TEST_F(Projector, VollbildKeepsTheButtonAboveTheStatusLineAndGivesBackTheGeometry) {
+    window.Stepper().SetInterval(60000); // nothing steps while the case runs
+    const QRect before = window.geometry();
+    Press(Qt::Key_F11);
+    QTRY_VERIFY(window.isFullScreen());
+    QTRY_COMPARE(window.size(), window.screen()->geometry().size());
+    Press(Qt::Key_F5);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    ASSERT_TRUE(window.Status().isVisible());
+    QTest::qWait(50);
+    const QWidget* next = testing::Find<QWidget>(form, testing::NextGenerationButton);
+    const QRect button(next->mapTo(&window, QPoint(0, 0)), next->size());
+    const QRect status(window.Status().mapTo(&window, QPoint(0, 0)), window.Status().size());
+    EXPECT_TRUE(window.rect().contains(button));
+    EXPECT_LE(button.bottom(), status.top());
+    EXPECT_TRUE(window.Stepper().IsRunning());
+
+    Press(Qt::Key_F5);
+    Press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    Press(Qt::Key_F11);
+    QTRY_VERIFY(!window.isFullScreen());
+    QTRY_COMPARE(window.geometry(), before);
+    // Zoomed after, the window stays on the screen.
+    for (int step = 0; step < 3; ++step)
+        Press(QKeySequence::ZoomIn);
+    QTRY_VERIFY(window.screen()->availableGeometry().contains(window.geometry()));
 }
 
 TEST_F(Projector, EveryMenuKeyWorksInVollbildWhichGivesBackPlaceAndFocus) {
