@@ -136,6 +136,7 @@ void MainWindow::CreateEvaluationMenu() {
                     [this] { OpenComparison(); });
     menu->addAction(QString::fromUtf8(AnswerCaption), QKeySequence(Qt::CTRL | Qt::Key_G), this,
                     [this] { OpenAnswer(); });
+    WorkEverywhere(*menu);
 }
 
 namespace {
@@ -182,6 +183,13 @@ AnswerWindow& MainWindow::OpenAnswer() {
     return Raised(*answerWindow_);
 }
 
+// The keys of the evaluation's windows and of the guide open them from every
+// window of the program, as Ctrl+Q quits from every one.
+void MainWindow::WorkEverywhere(QMenu& menu) {
+    for (QAction* action : menu.actions())
+        action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
 void MainWindow::CreateHelpMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     menu->addAction(QString::fromUtf8(GuideCaption), QKeySequence::HelpContents, this, [this] {
@@ -201,6 +209,7 @@ void MainWindow::CreateHelpMenu() {
         box->open();
     });
     menu->addAction(QStringLiteral("Über &Qt"), qApp, &QApplication::aboutQt);
+    WorkEverywhere(*menu);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

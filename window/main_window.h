@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QMenu;
 class QDialog;
 
 namespace farbsuche {
@@ -58,6 +59,7 @@ private:
     void CreateViewMenu();
     void CreateEvaluationMenu();
     void CreateHelpMenu();
+    static void WorkEverywhere(QMenu& menu);
     void AskStartValue();
     void OfferNextGeneration();
 

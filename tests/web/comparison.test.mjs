@@ -131,6 +131,8 @@ test('"Abbrechen" ends the run: no further progress, the settings free again',
     await dialog.getByRole('button', { name: 'Abbrechen' }).click();
     await expect(page.locator('#comparison-settings-line')).toHaveText('Abgebrochen.');
     await expect(dialog.getByRole('button', { name: 'Vergleichen' })).toBeEnabled();
+    // The focus stays in the dialog, on the way to begin again.
+    await expect(dialog.getByRole('button', { name: 'Vergleichen' })).toBeFocused();
     await expect(dialog.getByLabel('Suchen je Maß')).toBeEnabled();
     // Nothing was finished, so there is nothing to save.
     for (const name of ['Zusammenfassung als CSV', 'Jede Suche als CSV', 'Grafik als SVG'])

@@ -5,6 +5,7 @@
 // outgrows the screen, and "Vollbild" shows the client area as large as fits.
 #include "tests/window/form1_driver.h"
 #include "tests/window/main_window_driver.h"
+#include "window/answer_window.h"
 #include "window/auto_stepper.h"
 #include "window/compare_window.h"
 #include "window/history_window.h"
@@ -179,6 +180,32 @@ TEST_F(Projector, EscAndCtrlWCloseTheOtherWindowsAndCtrlQQuitsFromThem) {
         }
     }
     EXPECT_EQ(quitting.count(), 6) << "Ctrl+Q reached the quit action from every window";
+}
+
+// The evaluation's and the guide's keys reach their entries from every window.
+TEST_F(Projector, TheMenuKeysWorkFromEveryWindowOfTheProgram) {
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_H),
+                                 QKeySequence(Qt::CTRL | Qt::Key_M),
+                                 QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence::HelpContents};
+    QWidget* from[] = {&window.OpenHistory(), &window.OpenComparison(), &window.OpenAnswer()};
+    for (QWidget* other : from) {
+        SCOPED_TRACE(other->windowTitle().toStdString());
+        for (const QKeySequence& key : keys) {
+            SCOPED_TRACE(key.toString().toStdString());
+            QAction* entry = nullptr;
+            for (QAction* action : window.findChildren<QAction*>()) {
+                if (action->shortcut() == key)
+                    entry = action;
+            }
+            ASSERT_NE(entry, nullptr);
+            QSignalSpy triggered(entry, &QAction::triggered);
+            other->show();
+            QApplication::setActiveWindow(other);
+            ASSERT_EQ(QApplication::activeWindow(), other);
+            QTest::keySequence(other, key);
+            EXPECT_EQ(triggered.count(), 1);
+        }
+    }
 }
 
 TEST(SizeOnScreen, GrowsWithTheTextButStaysOnTheScreen) {

@@ -283,7 +283,9 @@ export class ComparisonView {
       field.disabled = running;
     for (const button of [this.e.csv, this.e.searchesCsv, this.e.svg])
       button.disabled = running || !this.result;
+    // The focus never falls out of the dialog with a button turned off.
     if (running) this.e.cancel.focus();
     else if (this.result) this.e.table.focus();
+    else if (this.e.dialog.open) this.e.start.focus();
   }
 }
