@@ -71,7 +71,6 @@ inline constexpr char AnswerTitle[] = "Antwort geben";
 inline constexpr char AnswerQuestion[] = "Welches Maß ist das schlechteste?";
 inline constexpr char ReasonLabel[] = "Warum? Ein oder zwei Sätze";
 inline constexpr char SendLabel[] = "Antwort abschicken";
-inline constexpr char AnswerSentText[] = "Deine Antwort ist abgeschickt.";
 inline constexpr char NoReasonText[] =
     "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.";
 inline constexpr char NotTriedYetText[] =

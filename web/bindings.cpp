@@ -169,7 +169,6 @@ struct Texts {
     std::string answerQuestion = AnswerQuestion;
     std::string reasonLabel = ReasonLabel;
     std::string sendLabel = SendLabel;
-    std::string answerSent = AnswerSentText;
     int maxReasonCharacters = MaxReasonCharacters;
     ToolCaptions captions;
 };
@@ -506,7 +505,6 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("answerQuestion", &Texts::answerQuestion)
         .field("reasonLabel", &Texts::reasonLabel)
         .field("sendLabel", &Texts::sendLabel)
-        .field("answerSent", &Texts::answerSent)
         .field("maxReasonCharacters", &Texts::maxReasonCharacters)
         .field("captions", &Texts::captions);
     value_object<GuideRun>("GuideRun")

@@ -113,7 +113,8 @@ void AnswerWindow::Send() {
         return;
     }
     ShowAnswer();
-    announcer_->Say(evidence_->text());
+    // The progress says that it is sent; the evidence follows.
+    announcer_->Say(progress_->text() + QLatin1Char(' ') + evidence_->text());
     evidence_->setFocus();
 }
 
@@ -131,9 +132,9 @@ void AnswerWindow::ShowAnswer() {
     reason_->setReadOnly(sent);
     send_->setEnabled(frame.canSend);
     ShowLine(progress_, frame.progress);
-    std::string evidence = sent ? std::string(AnswerSentText) : std::string();
+    std::string evidence;
     for (const std::string& line : frame.evidence)
-        evidence += "\n" + line;
+        evidence += (evidence.empty() ? "" : "\n") + line;
     ShowLine(evidence_, evidence);
     count_->setText(QString::fromStdString(ReasonCountText(reason_->toPlainText().toStdString())));
 }

@@ -71,14 +71,13 @@ test('the answer is sent only after trying, refused without a measure or a reaso
     const evidence = dialog.locator('#answer-evidence');
     await expect(evidence).toBeFocused();
     await expect(evidence.locator('p')).toHaveText([
-      'Deine Antwort ist abgeschickt.',
       'Deine Läufe auf dieser Farbe (Startwert 189), jeder ganz unter einem Maß:',
       /^Min: dr\+dg\+db: 1 Lauf, 1 gefunden/,
       /^Min: dr²\+dg²\+db²: 1 Lauf, 1 gefunden/,
       'Min: dr * dg * db: 1 Lauf, 1 gefunden, der schnellste in 2 Generationen',
       /./,
     ]);
-    await expect(page.locator('#announcer')).toContainText('Deine Antwort ist abgeschickt.');
+    await expect(page.locator('#announcer')).toContainText('und deine Antwort ist abgeschickt. Deine Läufe');
     for (const field of await dialog.getByRole('radio').all()) await expect(field).toBeDisabled();
     await expect(dialog.getByLabel('Warum? Ein oder zwei Sätze')).not.toBeEditable();
     await expect(dialog.getByRole('button', { name: 'Antwort abschicken' })).toBeDisabled();
@@ -105,8 +104,8 @@ test('worked through once every measure found the colour, with the comparison be
     await expect(dialog.locator('#answer-progress')).toHaveText(
       'Geschafft: Jedes Maß ist auf einer Farbe bis zum Ende probiert, und deine Antwort ist abgeschickt.');
     const lines = dialog.locator('#answer-evidence p');
-    await expect(lines.nth(4)).toHaveText('Min: dr * dg * db: 1 Lauf, 1 gefunden, der schnellste in 2 Generationen');
-    await expect(lines.nth(2)).toHaveText(/^Min: dr\+dg\+db: 1 Lauf, 1 gefunden, der schnellste in \d+ Generationen?$/);
-    await expect(lines.nth(5)).toHaveText(/^Maße vergleichen mit 100 Suchen je Maß hat gefunden: Min: dr\+dg\+db \d+,\d %, /);
-    await expect(lines.nth(6)).toContainText('„Min: dr * dg * db“');
+    await expect(lines.nth(3)).toHaveText('Min: dr * dg * db: 1 Lauf, 1 gefunden, der schnellste in 2 Generationen');
+    await expect(lines.nth(1)).toHaveText(/^Min: dr\+dg\+db: 1 Lauf, 1 gefunden, der schnellste in \d+ Generationen?$/);
+    await expect(lines.nth(4)).toHaveText(/^Maße vergleichen mit 100 Suchen je Maß hat gefunden: Min: dr\+dg\+db \d+,\d %, /);
+    await expect(lines.nth(5)).toContainText('„Min: dr * dg * db“');
   });

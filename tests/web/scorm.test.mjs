@@ -200,9 +200,9 @@ test('a platform that refuses a value or the page gets a German notice, and the 
     const server = await serve(folder);
     try {
       for (const [initialises, notice] of [
-        [true, 'Die Lernplattform hat „cmi.suspend_data“ nicht angenommen (Fehler 405: '
-          + 'Incorrect Data Type). Die Farbsuche läuft weiter; was die Lernplattform nicht '
-          + 'annimmt, bleibt nur auf dieser Seite.'],
+        [true, 'Die Lernplattform hat den Stand nicht gespeichert (Fehlernummer 405). Die '
+          + 'Farbsuche läuft weiter; was die Lernplattform nicht annimmt, bleibt nur auf dieser '
+          + 'Seite.'],
         [false, 'Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, '
           + 'aber die Lernplattform erfährt nichts von ihr.'],
       ]) {

@@ -360,7 +360,7 @@ TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
     EXPECT_TRUE(form.CurrentLesson().Answer().answer->sent);
     const QString shown = answer->Shown();
     for (const char* line :
-         {"Deine Antwort ist abgeschickt.\nDeine Läufe auf dieser Farbe (Startwert",
+         {"und deine Antwort ist abgeschickt.\nDeine Läufe auf dieser Farbe (Startwert",
           "\nMin: dr * dg * db: 1 Lauf, ",
           "\nMaße vergleichen mit 50 Suchen je Maß hat gefunden: "})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line)))

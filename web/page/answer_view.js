@@ -76,7 +76,8 @@ export class AnswerView {
     if (!change.outcome.accepted) return;
     this.show(change.answer);
     this.changed(change);
-    this.say(this.e.evidence.innerText);
+    // The progress says that it is sent; the evidence follows.
+    this.say(`${this.e.progress.textContent} ${this.e.evidence.innerText}`);
     this.e.evidence.focus();
   }
 
@@ -93,7 +94,7 @@ export class AnswerView {
     this.e.send.disabled = !canSend;
     this.e.count.textContent = this.core.reasonCount(this.e.reason.value);
     this.e.progress.textContent = progress;
-    const lines = sent ? [this.texts.answerSent, ...evidence] : [];
+    const lines = sent ? evidence : [];
     this.e.evidence.replaceChildren(...lines.map((line) =>
       Object.assign(document.createElement('p'), { textContent: line })));
     this.e.evidence.hidden = !sent;

@@ -161,7 +161,6 @@
  * @property {string} answerQuestion
  * @property {string} reasonLabel
  * @property {string} sendLabel
- * @property {string} answerSent
  * @property {number} maxReasonCharacters
  * @property {ToolCaptions} captions
  */

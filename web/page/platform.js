@@ -47,6 +47,28 @@ function timeOfDay(date) {
   return `${two(date.getHours())}:${two(date.getMinutes())}:${two(date.getSeconds())}`;
 }
 
+// What a call hands over or asks for, in a teacher's words.
+function meaning(element) {
+  if (element.startsWith('cmi.core.lesson_status')) return 'den Abschluss';
+  if (element.startsWith('cmi.core.score')) return 'die Bewertung';
+  if (element.startsWith('cmi.interactions') || element === 'cmi.comments') return 'die Antwort';
+  if (element === 'cmi.core.session_time' || element === 'cmi.core.exit') return 'das Ende der Stunde';
+  if (element === 'cmi.launch_data') return 'den Startwert des Pakets';
+  return 'den Stand';
+}
+
+// The notice for a refused call, in plain German, without the API's names and
+// its English words; the error's number helps whoever looks after the platform.
+function refusal(name, element, code) {
+  const number = code ? ` (Fehlernummer ${code})` : '';
+  if (name === 'LMSGetValue') {
+    return `Die Lernplattform hat ${meaning(element)} nicht herausgegeben${number}. `
+      + 'Die Farbsuche läuft weiter.';
+  }
+  return `Die Lernplattform hat ${meaning(element)} nicht gespeichert${number}. Die Farbsuche `
+    + 'läuft weiter; was die Lernplattform nicht annimmt, bleibt nur auf dieser Seite.';
+}
+
 export class Platform {
   // Connects to the platform the page runs in; null outside one, or where the
   // platform does not take the page in (notify() then says so).
@@ -75,7 +97,7 @@ export class Platform {
   }
 
   // Calls the API; a result with an error code other than 0 is a refusal,
-  // which the notice names, and gives null.
+  // which the notice names in plain words, once, and gives null.
   call(name, ...values) {
     let result;
     let code;
@@ -83,20 +105,15 @@ export class Platform {
       result = String(this.api[name](...values));
       code = String(this.api.LMSGetLastError());
     } catch {
-      code = 'unbekannt';
+      code = '';
     }
     if (code === '0') return result;
-    const element = values.length > 0 && values[0] ? `„${values[0]}“` : name;
-    // Once for each element: a platform refuses the same value at every change.
-    if (this.refused.has(element)) return null;
-    this.refused.add(element);
-    let reason = '';
-    try {
-      reason = String(this.api.LMSGetErrorString(code));
-    } catch { /* no words for it */ }
-    this.notify(`Die Lernplattform hat ${element} nicht angenommen (Fehler ${code}`
-      + `${reason ? `: ${reason}` : ''}). Die Farbsuche läuft weiter; was die Lernplattform `
-      + 'nicht annimmt, bleibt nur auf dieser Seite.');
+    const text = refusal(name, values[0] ?? '', code);
+    // Once: a platform refuses the same value at every change.
+    if (!this.refused.has(text)) {
+      this.refused.add(text);
+      this.notify(text);
+    }
     return null;
   }
 
