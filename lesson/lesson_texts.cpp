@@ -3,6 +3,7 @@
 
 #include "lesson/lesson_texts.h"
 
+#include "experiment/comparison_report.h"
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
 
@@ -98,8 +99,8 @@ std::string StartValueLine(std::uint64_t startValue) {
     return "Startwert " + std::to_string(startValue);
 }
 
-std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst) {
-    return "Fertig mit Startwert " + std::to_string(startValue) + ". Am schlechtesten schneidet " +
+std::string ComparisonFinishedText(const experiment::Experiment& experiment, ScoreMeasure worst) {
+    return "Fertig mit " + experiment::SettingsLine(experiment) + ". Am schlechtesten schneidet " +
            std::string(MeasureCaption(worst)) + " ab.";
 }
 

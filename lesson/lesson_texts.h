@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment/experiment.h"
 #include "search/rgb_triple.h"
 #include "search/score_measure.h"
 
@@ -58,8 +59,9 @@ std::string ComparisonProgressText(long done, long total, long elapsedMillisecon
 // The start value as the main screen shows it: "Startwert 4711".
 std::string StartValueLine(std::uint64_t startValue);
 
-// What Maße vergleichen says when it is done.
-std::string ComparisonFinishedText(std::uint64_t startValue, ScoreMeasure worst);
+// What Maße vergleichen says when it is done, with what it ran once:
+// "Fertig mit 20 Suchen je Maß, …, Startwert 4711. Am schlechtesten …".
+std::string ComparisonFinishedText(const experiment::Experiment& experiment, ScoreMeasure worst);
 
 // Why a search under the product can no longer move, as the note that stops
 // automatic stepping says it.

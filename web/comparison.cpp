@@ -78,7 +78,7 @@ std::optional<ComparisonShares> Comparison::Shares() const {
 }
 
 std::string Comparison::FinishedText() const {
-    return report_ ? ComparisonFinishedText(experiment_.seed, report_->worst) : std::string();
+    return report_ ? ComparisonFinishedText(experiment_, report_->worst) : std::string();
 }
 
 } // namespace farbsuche::web

@@ -196,8 +196,7 @@ void CompareWindow::ShowResult(const ComparisonResult& result) {
     progress_->setFormat(QString::fromStdString(
         ComparisonProgressText(run_->Total(), run_->Total(), sinceStart_.elapsed())));
     plot_->load(QByteArray::fromStdString(result_.report.plot));
-    Tell(QString::fromStdString(
-        ComparisonFinishedText(result_.experiment.seed, result_.report.worst)));
+    Tell(QString::fromStdString(ComparisonFinishedText(result_.experiment, result_.report.worst)));
     ShowResultReady(true);
     emit Finished();
 }

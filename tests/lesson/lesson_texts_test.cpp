@@ -108,10 +108,11 @@ TEST(StuckNote, SaysWhyTheSearchCannotMove) {
         "von 100.000 oder mehr, und keine kann gewinnen.");
 }
 
-TEST(ComparisonFinishedText, NamesTheStartValueInFullAndTheWorstMeasure) {
-    EXPECT_EQ(ComparisonFinishedText(9007199254740991u, Product),
-              "Fertig mit Startwert 9007199254740991. Am schlechtesten schneidet "
-              "Min: dr * dg * db ab.");
+// The settings once, the start value in full among them.
+TEST(ComparisonFinishedText, NamesTheSettingsOnceAndTheWorstMeasure) {
+    EXPECT_EQ(ComparisonFinishedText({{Product}, 20, 10, 9007199254740991u}, Product),
+              "Fertig mit 20 Suchen je Maß, höchstens 10 Generationen je Suche, Startwert "
+              "9007199254740991. Am schlechtesten schneidet Min: dr * dg * db ab.");
 }
 
 TEST(PaceText, CountsStepsInGerman) {

@@ -247,7 +247,7 @@ test('a comparison advances a slice at a time and reports only when done', () =>
   assert.match(text(comparison.searchesCsv(true)), /^\uFEFFMaß;Lauf;Startwert;/);
   assert.match(text(result.summaryCsv), /^\uFEFFMaß;Suchen;/);
   assert.match(text(result.summaryCsvForPrograms), /^messung,suchen,/);
-  assert.match(result.finished, /^Fertig mit Startwert 7\. Am schlechtesten schneidet .* ab\.$/);
+  assert.match(result.finished, /^Fertig mit 10 Suchen je Maß, höchstens 50 Generationen je Suche, Startwert 7\. Am schlechtesten schneidet .* ab\.$/);
   comparison.delete();
 });
 

@@ -95,7 +95,7 @@ test('the figures and files equal farbsuche-statistik\'s, byte for byte', async 
   await expect(page.locator('#comparison-table')).toBeFocused();
   expect(await decodedWidth(page.locator('#comparison-plot img'))).toBeGreaterThan(0);
   await expect(page.locator('#announcer')).toHaveText(
-    'Fertig mit Startwert 7. Am schlechtesten schneidet Min: dr * dg * db ab.');
+    /^Fertig mit \d+ Suchen je Maß, höchstens \d+ Generationen je Suche, Startwert 7\. Am schlechtesten schneidet Min: dr \* dg \* db ab\.$/);
   await expect(page.getByRole('img', { name: 'Farbsuche: gefundene Farben je Generation' }))
     .toBeVisible();
 

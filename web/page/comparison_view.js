@@ -267,7 +267,7 @@ export class ComparisonView {
   showResult(result) {
     this.running = false;
     this.result = result;
-    this.e.settingsLine.textContent = `${result.finished} ${result.settingsLine}`;
+    this.e.settingsLine.textContent = result.finished;
     showTable(this.e.table, result.tableCells);
     this.e.table.hidden = false;
     showSvg(this.e.plot, result.plot);
