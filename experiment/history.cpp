@@ -74,52 +74,18 @@ std::vector<Run> RunsOf(std::span<const HistoryPoint> history) {
     return runs;
 }
 
-bool SamePath(Run a, Run b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
-        return p.generation == q.generation && p.distance == q.distance;
-    });
+// Whether one run went the other's way for as long as the shorter lasted: the
+// shorter then lies under the longer, or both are one line.
+bool OnOnePath(Run a, Run b) {
+    const std::size_t shared = std::min(a.size(), b.size());
+    return std::equal(a.begin(), a.begin() + static_cast<long>(shared), b.begin(),
+                      [](const auto& p, const auto& q) {
+                          return p.generation == q.generation && p.distance == q.distance;
+                      });
 }
 
-// Where a label stands: its left end, right end and baseline.
-struct LabelBox {
-    double left, right, baseline;
-};
-
-// About how wide text is in the chart's 12-pixel sans-serif type.
-double TextWidth(const std::string& text) {
-    return 6.6 * static_cast<double>(CharacterCount(text));
-}
-
-// A place for a label of width next to a run's end at x, y: right of the end
-// unless it would leave the plot, inside the axes, and on a line of its own
-// where it would cover a label placed before: runs on one colour often end at
-// one place.
-LabelBox PlaceLabel(std::vector<LabelBox>& placed, double x, double y, double width) {
-    constexpr double Line = 14, Lowest = Bottom - 6, Highest = Top + 12;
-    double left = x + 4;
-    if (left + width > Right)
-        left = std::max(Left + 4, x - 4 - width);
-    const auto clashes = [&](double baseline) {
-        return std::any_of(placed.begin(), placed.end(), [&](const LabelBox& box) {
-            return box.left < left + width && left < box.right &&
-                   std::abs(box.baseline - baseline) < Line;
-        });
-    };
-    const double wanted = std::clamp(y - 4, Highest, Lowest);
-    double baseline = wanted;
-    while (clashes(baseline) && baseline + Line <= Lowest)
-        baseline += Line;
-    if (clashes(baseline)) {
-        baseline = wanted;
-        while (clashes(baseline))
-            baseline -= Line;
-    }
-    placed.push_back({left, left + width, baseline});
-    return placed.back();
-}
-
-// A run that follows an earlier one's path exactly is drawn dashed and a little
-// lower, so that both show.
+// A run on the path of earlier ones is drawn dashed and lower by this for each
+// of them, so that every run shows.
 constexpr double TwinOffset = 3;
 
 // One polyline per stretch of generations of the run bred under the same
@@ -127,6 +93,8 @@ constexpr double TwinOffset = 3;
 // curve is unbroken.
 std::string RunLine(const Axes& axes, Run run, double offset) {
     std::string svg;
+    if (run.size() < 2)
+        return svg; // its end mark shows it
     const std::string dashes = offset > 0 ? "\" stroke-dasharray=\"8 5" : "";
     std::size_t start = 0;
     while (start < run.size()) {
@@ -157,43 +125,55 @@ std::string RunMeasures(Run run) {
     return measures;
 }
 
-// The runs, each its own line, labelled at its end when there are several. A
-// run that ended at its first generation shows nothing and is left out; a run
-// that went exactly an earlier one's way is drawn dashed beside it and named
-// in the legend, below the entries from row legendRow on.
+// The runs, each its own line with a mark at its end; a run that ended at its
+// first generation is its mark alone. Where there are several, the legend
+// names each beside the plot, where no label covers a line: its number, the
+// generation it ended at, whether it is drawn dashed below earlier runs whose
+// path it went, and the measures it was bred under. Its entries start at row
+// legendRow.
 struct RunsDrawn {
     std::string lines, legend;
 };
 
+// A legend of this many runs fits the chart's height; more are summed up.
+constexpr std::size_t MostRunsNamed = 8;
+
+std::string RunLegend(Run run, double y, bool dashed) {
+    const HistoryPoint& last = run.back();
+    std::string entry = "<circle cx=\"584\" cy=\"" + Number(y - 4) + "\" r=\"3.5\" fill=\"" +
+                        std::string(ColourOf(last.measure)) + "\"/>\n";
+    entry += Text(592, y, "start",
+                  "Lauf " + std::to_string(last.run) + ", Generation " +
+                      std::to_string(last.generation) + (dashed ? ", gestrichelt" : ""));
+    return entry + Text(592, y + 13, "start", RunMeasures(run));
+}
+
 RunsDrawn Runs(const Axes& axes, std::span<const HistoryPoint> history, int legendRow) {
-    std::vector<Run> shown;
-    for (const Run run : RunsOf(history)) {
-        if (run.size() > 1)
-            shown.push_back(run);
-    }
+    const std::vector<Run> runs = RunsOf(history);
     RunsDrawn drawn;
-    std::vector<LabelBox> labels;
     double legendY = Top + 20 + 40 * legendRow;
-    for (std::size_t r = 0; r < shown.size(); ++r) {
-        const auto twin = std::find_if(shown.begin(), shown.begin() + static_cast<long>(r),
-                                       [&](Run earlier) { return SamePath(earlier, shown[r]); });
-        const bool isTwin = twin != shown.begin() + static_cast<long>(r);
-        const double offset = isTwin ? TwinOffset : 0;
-        drawn.lines += RunLine(axes, shown[r], offset);
-        const std::string number = std::to_string(shown[r].front().run);
-        if (isTwin) {
-            drawn.legend += Text(580, legendY, "start", "Lauf " + number + ", gestrichelt:");
-            drawn.legend += Text(580, legendY + 16, "start",
-                                 "gleicher Weg wie Lauf " + std::to_string(twin->front().run));
-            legendY += 40;
-        }
-        if (shown.size() < 2)
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        // A run ended at once lies under every run's start; it moves no line.
+        const auto earlierOnPath =
+            std::count_if(runs.begin(), runs.begin() + static_cast<long>(r), [&](Run earlier) {
+                return OnOnePath(earlier, runs[r]) && (earlier.size() > 1 || runs[r].size() == 1);
+            });
+        const double offset = TwinOffset * static_cast<double>(earlierOnPath);
+        drawn.lines += RunLine(axes, runs[r], offset);
+        const HistoryPoint& last = runs[r].back();
+        drawn.lines += "<circle class=\"ende\" data-lauf=\"" + std::to_string(last.run) +
+                       "\" cx=\"" + Number(axes.X(last.generation)) + "\" cy=\"" +
+                       Number(axes.Y(last.distance) + offset) + "\" r=\"3.5\" fill=\"" +
+                       std::string(ColourOf(last.measure)) + "\"/>\n";
+        if (runs.size() < 2 || r > MostRunsNamed)
             continue;
-        const HistoryPoint& last = shown[r].back();
-        const std::string label = "Lauf " + number + ": " + RunMeasures(shown[r]);
-        const LabelBox box = PlaceLabel(labels, axes.X(last.generation),
-                                        axes.Y(last.distance) + offset, TextWidth(label));
-        drawn.lines += Text(box.left, box.baseline, "start", label);
+        if (r == MostRunsNamed) {
+            drawn.legend += Text(580, legendY, "start",
+                                 "und " + std::to_string(runs.size() - r) + " weitere Läufe");
+            continue;
+        }
+        drawn.legend += RunLegend(runs[r], legendY, earlierOnPath > 0 && runs[r].size() > 1);
+        legendY += 32;
     }
     return drawn;
 }
@@ -265,7 +245,7 @@ std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget tar
     for (std::size_t i = 0; i < AllMeasures.size(); ++i)
         legend += LegendEntry(static_cast<int>(i), AllMeasures[i], {});
     const RunsDrawn runs = Runs(axes, history, static_cast<int>(AllMeasures.size()));
-    legend += runs.legend;
+    legend += "<g font-size=\"11\">\n" + runs.legend + "</g>\n";
     const std::string labels =
         "<g class=\"laeufe\" font-family=\"sans-serif\" font-size=\"12\">\n" + runs.lines +
         "</g>\n";

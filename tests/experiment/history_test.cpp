@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -39,7 +41,21 @@ TEST_F(UnderGermanLocale, TheHistoryPlotHasItsHandWorkedCoordinates) {
     EXPECT_EQ(svg.find("Lauf 1"), std::string::npos) << "one run needs no label";
 }
 
-TEST(PlotHistory, EachRunIsALineOfItsOwnLabelledAtItsEnd) {
+// The end marks of the runs, as cx, cy pairs in the order drawn.
+std::vector<std::vector<double>> EndMarks(const std::string& svg) {
+    std::vector<std::vector<double>> marks;
+    for (std::size_t at = svg.find("<circle class=\"ende\""); at != std::string::npos;
+         at = svg.find("<circle class=\"ende\"", at + 1)) {
+        const auto value = [&](const char* name) {
+            const std::size_t start = svg.find(name, at) + std::strlen(name);
+            return std::stod(svg.substr(start));
+        };
+        marks.push_back({value("cx=\""), value("cy=\"")});
+    }
+    return marks;
+}
+
+TEST(PlotHistory, EachRunIsALineOfItsOwnNamedBesideThePlot) {
     // The same axes; the second run starts again at generation 1 and is not
     // joined to the end of the first.
     const HistoryPoint history[] = {
@@ -57,46 +73,67 @@ TEST(PlotHistory, EachRunIsALineOfItsOwnLabelledAtItsEnd) {
                        "stroke=\"#7570b3\" stroke-width=\"2\" stroke-dasharray=\"8 5\""),
               std::string::npos)
         << svg;
-    EXPECT_NE(svg.find(">Lauf 3, gestrichelt:</text>"), std::string::npos) << svg;
-    EXPECT_NE(svg.find("<text x=\"580.0\" y=\"206.0\" text-anchor=\"start\">gleicher Weg wie "
-                       "Lauf 2</text>"),
-              std::string::npos)
-        << svg;
-    EXPECT_NE(svg.find("<text x=\"228.0\" y=\"274.0\" text-anchor=\"start\">Lauf 1: "
-                       "Min: dr+dg+db → Min: dr * dg * db</text>"),
-              std::string::npos)
-        << svg;
-    EXPECT_NE(svg.find("<text x=\"180.0\" y=\"198.0\" text-anchor=\"start\">Lauf 2: "
-                       "Min: dr²+dg²+db²</text>"),
-              std::string::npos)
-        << svg;
-    // The third run ends just below the second: its label stands one line lower.
-    EXPECT_NE(svg.find("<text x=\"180.0\" y=\"215.0\" text-anchor=\"start\">Lauf 3: "
-                       "Min: dr * dg * db</text>"),
-              std::string::npos)
-        << svg;
+    const std::vector<std::vector<double>> ends = {{224, 278}, {176, 202}, {176, 205}};
+    EXPECT_EQ(EndMarks(svg), ends) << svg;
+    // Named right of the plot, which ends at x = 560: no name covers a line.
+    for (const char* entry :
+         {"<text x=\"592.0\" y=\"190.0\" text-anchor=\"start\">Lauf 1, Generation 3</text>",
+          "<text x=\"592.0\" y=\"203.0\" text-anchor=\"start\">Min: dr+dg+db → Min: dr * dg * "
+          "db</text>",
+          "<text x=\"592.0\" y=\"222.0\" text-anchor=\"start\">Lauf 2, Generation 2</text>",
+          "<text x=\"592.0\" y=\"254.0\" text-anchor=\"start\">Lauf 3, Generation 2, "
+          "gestrichelt</text>",
+          "<text x=\"592.0\" y=\"267.0\" text-anchor=\"start\">Min: dr * dg * db</text>"})
+        EXPECT_NE(svg.find(entry), std::string::npos) << entry << " in " << svg;
 }
 
-TEST(PlotHistory, RunsEndedAtOnceAreLeftOutAndLabelsStayInsideTheAxes) {
+// Two runs on one path and a shorter third on it too: three lines apart.
+TEST(PlotHistory, RunsOnOnePathAreDrawnApartWithTheirEnds) {
+    const HistoryPoint history[] = {
+        {1, Sum, {128, 128, 128}, 100, 1}, {2, Sum, {120, 120, 128}, 80, 1},
+        {3, Sum, {110, 110, 128}, 40, 1},  {1, Sum, {128, 128, 128}, 100, 2},
+        {2, Sum, {120, 120, 128}, 80, 2},  {3, Sum, {110, 110, 128}, 40, 2},
+        {1, Sum, {128, 128, 128}, 100, 3}, {2, Sum, {120, 120, 128}, 80, 3},
+    };
+    const std::string svg = PlotHistory(history, Target);
+    const std::vector<std::vector<double>> expected = {
+        {128, 50, 176, 126, 224, 278}, {128, 53, 176, 129, 224, 281}, {128, 56, 176, 132}};
+    EXPECT_EQ(Polylines(svg, "abschnitt"), expected) << svg;
+    const std::vector<std::vector<double>> ends = {{224, 278}, {224, 281}, {176, 132}};
+    EXPECT_EQ(EndMarks(svg), ends) << svg;
+    for (const char* name : {">Lauf 1, Generation 3<", ">Lauf 2, Generation 3, gestrichelt<",
+                             ">Lauf 3, Generation 2, gestrichelt<"})
+        EXPECT_NE(svg.find(name), std::string::npos) << name;
+}
+
+TEST(PlotHistory, RunsEndedAtOnceAreMarksNumberedWithTheOthers) {
     // Axes up to generation 20 and distance 100: x = 80 + 24 * generation,
-    // y = 430 - 3.8 * distance. The first run ends at the plot's right edge and
-    // near the axis; runs 2 and 3 are only their first generation.
+    // y = 430 - 3.8 * distance. Runs 2 and 3 are only their first generation:
+    // marks below the start, which move no later line.
     const HistoryPoint history[] = {
         {1, Sum, {128, 128, 128}, 100, 1},     {20, Sum, {120, 120, 128}, 0, 1},
         {1, Sum, {128, 128, 128}, 100, 2},     {1, Sum, {128, 128, 128}, 100, 3},
         {1, Squares, {128, 128, 128}, 100, 4}, {2, Squares, {120, 120, 128}, 90, 4},
     };
     const std::string svg = PlotHistory(history, Target);
-    EXPECT_EQ(Polylines(svg, "abschnitt").size(), 2u) << svg;
-    EXPECT_EQ(svg.find("Lauf 2"), std::string::npos) << svg;
-    EXPECT_EQ(svg.find("Lauf 3"), std::string::npos) << svg;
-    // "Lauf 1: Min: dr+dg+db", 21 characters of about 6.6 pixels: it ends at
-    // x = 560, so it stands left of the end, and above the axis at y = 430.
-    EXPECT_NE(svg.find("<text x=\"417.4\" y=\"424.0\" text-anchor=\"start\">Lauf 1: "
-                       "Min: dr+dg+db</text>"),
-              std::string::npos)
-        << svg;
-    EXPECT_NE(svg.find(">Lauf 4: Min: dr²+dg²+db²</text>"), std::string::npos) << svg;
+    const std::vector<std::vector<double>> lines = {{104, 50, 560, 430}, {104, 50, 128, 88}};
+    EXPECT_EQ(Polylines(svg, "abschnitt"), lines) << svg;
+    const std::vector<std::vector<double>> ends = {{560, 430}, {104, 53}, {104, 56}, {128, 88}};
+    EXPECT_EQ(EndMarks(svg), ends) << svg;
+    for (const char* name : {">Lauf 1, Generation 20<", ">Lauf 2, Generation 1<",
+                             ">Lauf 3, Generation 1<", ">Lauf 4, Generation 2<"})
+        EXPECT_NE(svg.find(name), std::string::npos) << name;
+}
+
+TEST(PlotHistory, BeyondEightRunsTheLegendSumsUpTheRest) {
+    std::vector<HistoryPoint> history;
+    for (int run = 1; run <= 11; ++run)
+        history.push_back({1, Sum, {128, 128, 128}, 100, run});
+    const std::string svg = PlotHistory(history, Target);
+    EXPECT_EQ(EndMarks(svg).size(), 11u);
+    EXPECT_NE(svg.find(">Lauf 8, Generation 1<"), std::string::npos);
+    EXPECT_EQ(svg.find(">Lauf 9, "), std::string::npos);
+    EXPECT_NE(svg.find(">und 3 weitere Läufe<"), std::string::npos) << svg;
 }
 
 TEST_F(UnderGermanLocale, TheHistoryCsvKeepsItsHandWrittenFormColourAfterColour) {

@@ -240,7 +240,7 @@ TEST(Lesson, TheSameColourUnderEachMeasureGivesARunOfThatMeasureAlone) {
     }
     const std::string chart = experiment::PlotHistory(points, lesson.History().Target());
     for (const char* label :
-         {"Lauf 1: Min: dr+dg+db<", "Lauf 2: Min: dr²+dg²+db²<", "Lauf 3: Min: dr * dg * db<"})
+         {">Lauf 1, Generation ", ">Lauf 2, Generation ", ">Lauf 3, Generation "})
         EXPECT_NE(chart.find(label), std::string::npos) << label;
     EXPECT_EQ(chart.find("→"), std::string::npos) << "no run changes its measure";
 }
@@ -248,7 +248,7 @@ TEST(Lesson, TheSameColourUnderEachMeasureGivesARunOfThatMeasureAlone) {
 TEST(Lesson, RunsThatGoTheSameWayUnderTwoMeasuresAreBothVisibleInTheChart) {
     Lesson lesson;
     lesson.StartWith(Class);
-    // Run 1, the start, never left generation 1 and is not drawn. Then each
+    // Run 1, the start, never left generation 1: a mark alone. Then each
     // measure from its first generation, six presses each: sum and squares
     // both find 61 / 94 / 123 at generation 7 on the same path, distances 106,
     // 102, 65, 40, 38, 32, 5; the product sticks at 80 after 106, 105, 105.
@@ -271,10 +271,8 @@ TEST(Lesson, RunsThatGoTheSameWayUnderTwoMeasuresAreBothVisibleInTheChart) {
         << "the squares' run is dashed";
     EXPECT_EQ(chart.find("stroke-dasharray=\"8 5\"", chart.find("data-lauf=\"4\"")),
               std::string::npos);
-    EXPECT_NE(chart.find(">gleicher Weg wie Lauf 2<"), std::string::npos);
-    EXPECT_EQ(chart.find("Lauf 1"), std::string::npos);
-    for (const char* label :
-         {">Lauf 2: Min: dr+dg+db<", ">Lauf 3: Min: dr²+dg²+db²<", ">Lauf 4: Min: dr * dg * db<"})
+    for (const char* label : {">Lauf 1, Generation 1<", ">Lauf 2, Generation 7<",
+                              ">Lauf 3, Generation 7, gestrichelt<", ">Lauf 4, Generation 7<"})
         EXPECT_NE(chart.find(label), std::string::npos) << label;
 }
 
