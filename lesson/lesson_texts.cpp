@@ -95,6 +95,24 @@ std::string ComparisonProgressText(long done, long total, long elapsedMillisecon
     return text;
 }
 
+std::string HistoryFileName(std::uint64_t startValue) {
+    return "farbsuche-verlauf-" + std::to_string(startValue);
+}
+
+std::string ComparisonFileName(std::uint64_t startValue) {
+    return "farbsuche-vergleich-" + std::to_string(startValue);
+}
+
+std::string ClassLinkUnavailableText() {
+    return "Diese Seite läuft nur auf diesem Gerät; ein Link darauf öffnet sich bei der Klasse "
+           "nicht. Sag der Klasse den Startwert: Mit „Startwert …“ beginnt jedes Gerät dieselbe "
+           "Farbe.";
+}
+
+std::string PlotScrollsText() {
+    return "Die Grafik ist breiter als der Bildschirm: zur Seite wischen, um sie ganz zu sehen.";
+}
+
 std::string StartValueLine(std::uint64_t startValue) {
     return "Startwert " + std::to_string(startValue);
 }

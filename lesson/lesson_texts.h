@@ -56,6 +56,18 @@ std::string ComparisonFailedText();
 // REQUIRES: 0 <= done <= total, 0 < total.
 std::string ComparisonProgressText(long done, long total, long elapsedMilliseconds);
 
+// The names, without suffix, that each face proposes for the files of Verlauf
+// and of Maße vergleichen: "farbsuche-verlauf-4711", "farbsuche-vergleich-7".
+std::string HistoryFileName(std::uint64_t startValue);
+std::string ComparisonFileName(std::uint64_t startValue);
+
+// Where a page's address would reach no pupil's device (a file, this device's
+// own server): what to share instead.
+std::string ClassLinkUnavailableText();
+
+// Below a plot wider than a phone's screen.
+std::string PlotScrollsText();
+
 // The start value as the main screen shows it: "Startwert 4711".
 std::string StartValueLine(std::uint64_t startValue);
 

@@ -170,6 +170,8 @@ struct Texts {
     std::string reasonLabel = ReasonLabel;
     std::string sendLabel = SendLabel;
     int maxReasonCharacters = MaxReasonCharacters;
+    std::string plotScrolls = PlotScrollsText();
+    std::string classLinkUnavailable = ClassLinkUnavailableText();
     ToolCaptions captions;
 };
 
@@ -211,6 +213,7 @@ val Guide() {
 struct HistoryColour {
     std::string text;
     std::string startValue;
+    std::string fileName;
 };
 
 // Every colour of the lesson, the current one last: how Verlauf names it, and
@@ -219,7 +222,8 @@ val HistoryColours(const Lesson& lesson) {
     val colours = val::array();
     for (const experiment::ColourHistory& colour : lesson.History().Colours()) {
         colours.call<void>("push", val(HistoryColour{experiment::TargetText(colour.target),
-                                                     std::to_string(colour.target.startValue)}));
+                                                     std::to_string(colour.target.startValue),
+                                                     HistoryFileName(colour.target.startValue)}));
     }
     return colours;
 }
@@ -397,6 +401,7 @@ struct ComparisonResult {
     val summaryCsv = val::null();            // Uint8Array
     val summaryCsvForPrograms = val::null(); // Uint8Array
     std::string finished;
+    std::string fileName;
 };
 
 // A finished comparison as the page shows it and saves its smaller files; each
@@ -410,7 +415,8 @@ ComparisonResult Result(const Comparison& comparison) {
         comparison.PlotSvg(),
         Bytes(comparison.SummaryCsv(experiment::CsvForm::German)),
         Bytes(comparison.SummaryCsv(experiment::CsvForm::Machine)),
-        comparison.FinishedText()};
+        comparison.FinishedText(),
+        comparison.FileName()};
 }
 
 // A std::array as a JavaScript array of its elements.
@@ -506,6 +512,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("reasonLabel", &Texts::reasonLabel)
         .field("sendLabel", &Texts::sendLabel)
         .field("maxReasonCharacters", &Texts::maxReasonCharacters)
+        .field("plotScrolls", &Texts::plotScrolls)
+        .field("classLinkUnavailable", &Texts::classLinkUnavailable)
         .field("captions", &Texts::captions);
     value_object<GuideRun>("GuideRun")
         .field("text", &GuideRun::text)
@@ -579,7 +587,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("kept", &BoundChange::kept);
     value_object<HistoryColour>("HistoryColour")
         .field("text", &HistoryColour::text)
-        .field("startValue", &HistoryColour::startValue);
+        .field("startValue", &HistoryColour::startValue)
+        .field("fileName", &HistoryColour::fileName);
     value_object<BoundTable>("SummaryTable")
         .field("headings", &BoundTable::headings)
         .field("rows", &BoundTable::rows)
@@ -592,7 +601,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("plot", &ComparisonResult::plot)
         .field("summaryCsv", &ComparisonResult::summaryCsv)
         .field("summaryCsvForPrograms", &ComparisonResult::summaryCsvForPrograms)
-        .field("finished", &ComparisonResult::finished);
+        .field("finished", &ComparisonResult::finished)
+        .field("fileName", &ComparisonResult::fileName);
 
     function("form1Layout", &Form1Layout);
     function("limits", &ComparisonLimits);

@@ -77,6 +77,10 @@ std::optional<ComparisonShares> Comparison::Shares() const {
     return SharesOf(*report_, experiment_.runs);
 }
 
+std::string Comparison::FileName() const {
+    return ComparisonFileName(experiment_.seed);
+}
+
 std::string Comparison::FinishedText() const {
     return report_ ? ComparisonFinishedText(experiment_, report_->worst) : std::string();
 }

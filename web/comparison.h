@@ -50,6 +50,8 @@ public:
     std::optional<ComparisonShares> Shares() const;
     // What the page says when it is done.
     std::string FinishedText() const;
+    // What its files are called, without suffix.
+    std::string FileName() const;
 
 private:
     void ReportWhenDone();

@@ -100,11 +100,12 @@ CompareWindow::CompareWindow(QWidget* parent)
 
     connect(start_, &QPushButton::clicked, this, &CompareWindow::Start);
     connect(cancel_, &QPushButton::clicked, this, &CompareWindow::Cancel);
-    connect(save_, &QPushButton::clicked, this,
-            [this] { AskAndSave(this, QStringLiteral("Vergleich speichern"), SaveOffers()); });
-    print_->setShortcut(QKeySequence::Print);
+    connect(save_, &QPushButton::clicked, this, [this] {
+        AskAndSave(this, QStringLiteral("Vergleich speichern"), SaveOffers(), FileName());
+    });
+    PrintAlsoWithCtrlP(*print_);
     connect(print_, &QPushButton::clicked, this, [this] {
-        PrintWithDialog(this, QStringLiteral("Maße vergleichen"), PrintedLines(),
+        PrintWithDialog(this, FileName(), QStringLiteral("Maße vergleichen"), PrintedLines(),
                         result_.report.plot, Table());
     });
     connect(run_, &ComparisonRun::Progressed, this, &CompareWindow::ShowProgress);
@@ -271,6 +272,10 @@ void CompareWindow::ShowProgress() {
     progress_->setValue(static_cast<int>(done));
     progress_->setFormat(QString::fromStdString(
         ComparisonProgressText(done, run_->Total(), static_cast<long>(sinceStart_.elapsed()))));
+}
+
+QString CompareWindow::FileName() const {
+    return QString::fromStdString(ComparisonFileName(result_.experiment.seed));
 }
 
 } // namespace farbsuche

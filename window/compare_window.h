@@ -70,6 +70,9 @@ public:
     // The result with its settings, as "Drucken…" prints it.
     bool PrintTo(QPrinter& printer) const;
 
+    // The name its files are offered under, without suffix.
+    QString FileName() const;
+
 signals:
     void Finished();
 

@@ -3,6 +3,7 @@
 
 #include "window/history_window.h"
 
+#include "lesson/lesson_texts.h"
 #include "window/focus_ring.h"
 #include "window/form1.h"
 #include "window/print_chart.h"
@@ -30,12 +31,13 @@ HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
     colours_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(colours_, &QComboBox::currentIndexChanged, this, &HistoryWindow::ShowChart);
     auto* save = new QPushButton(QStringLiteral("&Speichern…"), this);
-    connect(save, &QPushButton::clicked, this,
-            [this] { AskAndSave(this, QStringLiteral("Verlauf speichern"), SaveOffers()); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        AskAndSave(this, QStringLiteral("Verlauf speichern"), SaveOffers(), FileName());
+    });
     auto* print = new QPushButton(QStringLiteral("&Drucken…"), this);
-    print->setShortcut(QKeySequence::Print);
+    PrintAlsoWithCtrlP(*print);
     connect(print, &QPushButton::clicked, this, [this] {
-        PrintWithDialog(this, QStringLiteral("Verlauf der Suche"), PrintedLines(),
+        PrintWithDialog(this, FileName(), QStringLiteral("Verlauf der Suche"), PrintedLines(),
                         Chart().toStdString());
     });
     auto* buttons = new QHBoxLayout;
@@ -125,6 +127,10 @@ std::vector<SaveOffer> HistoryWindow::SaveOffers() const {
 
 bool HistoryWindow::SaveTo(const QString& path) {
     return SaveOffered(this, SaveOffers(), 0, path);
+}
+
+QString HistoryWindow::FileName() const {
+    return QString::fromStdString(HistoryFileName(Shown().target.startValue));
 }
 
 } // namespace farbsuche

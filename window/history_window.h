@@ -41,6 +41,9 @@ public:
     // The chart with its target and start value, as "Drucken…" prints it.
     bool PrintTo(QPrinter& printer) const;
 
+    // The name its files are offered under, without suffix.
+    QString FileName() const;
+
 private:
     const experiment::HistoryLog& History() const;
     // The colour chosen to be shown, by default the current one.

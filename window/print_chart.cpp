@@ -3,12 +3,14 @@
 
 #include "window/print_chart.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QSvgRenderer>
 
 namespace farbsuche {
@@ -52,9 +54,16 @@ bool PrintChart(QPrinter& printer, const QString& title, const QStringList& line
     return painter.end();
 }
 
-void PrintWithDialog(QWidget* parent, const QString& title, const QStringList& lines,
-                     const std::string& svg, const QString& table) {
+void PrintAlsoWithCtrlP(QAbstractButton& button) {
+    auto* keys = new QShortcut(QKeySequence::Print, &button);
+    QObject::connect(keys, &QShortcut::activated, &button, &QAbstractButton::click);
+}
+
+void PrintWithDialog(QWidget* parent, const QString& name, const QString& title,
+                     const QStringList& lines, const std::string& svg, const QString& table) {
     QPrinter printer(QPrinter::HighResolution);
+    // The dialog proposes the document's name for printing to a file.
+    printer.setDocName(name);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("%1 drucken").arg(title));
     if (dialog.exec() == QDialog::Accepted)

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QAbstractButton;
 class QPrinter;
 class QWidget;
 
@@ -20,7 +21,10 @@ bool PrintChart(QPrinter& printer, const QString& title, const QStringList& line
                 const std::string& svg, const QString& table = {});
 
 // Asks with Qt's print dialog where and how to print, then prints.
-void PrintWithDialog(QWidget* parent, const QString& title, const QStringList& lines,
-                     const std::string& svg, const QString& table = {});
+// Ctrl+P presses button too, beside the letter its caption underlines.
+void PrintAlsoWithCtrlP(QAbstractButton& button);
+
+void PrintWithDialog(QWidget* parent, const QString& name, const QString& title,
+                     const QStringList& lines, const std::string& svg, const QString& table = {});
 
 } // namespace farbsuche

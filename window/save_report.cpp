@@ -6,11 +6,13 @@
 #include "experiment/report_file.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -59,7 +61,13 @@ bool SaveOffered(QWidget* parent, std::span<const SaveOffer> offers, std::size_t
     return SaveReport(parent, path, offers[OfferForPath(offers, chosen, path)].content());
 }
 
-void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers) {
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers,
+                const QString& name) {
     QStringList filters;
     for (const SaveOffer& offer : offers)
         filters << offer.filter;
@@ -67,6 +75,8 @@ void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(Suffix(filters.value(0)));
+    dialog.setDirectory(DocumentsFolder());
+    dialog.selectFile(name);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { dialog.setDefaultSuffix(Suffix(filter)); });
     if (dialog.exec() != QDialog::Accepted)

@@ -37,9 +37,15 @@ std::size_t OfferForPath(std::span<const SaveOffer> offers, std::size_t chosen,
 bool SaveOffered(QWidget* parent, std::span<const SaveOffer> offers, std::size_t chosen,
                  const QString& path);
 
-// Asks where to save, offering the offers' filters; the chosen filter's suffix is
-// added when none is typed. Saves there unless the user cancels.
-void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers);
+// Asks where to save, offering the offers' filters and name, without suffix, in
+// the documents folder; the chosen filter's suffix is added when none is typed.
+// Saves there unless the user cancels.
+void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers,
+                const QString& name);
+
+// The documents folder, where files are offered to be saved; the home folder
+// where a desktop has none.
+QString DocumentsFolder();
 
 // An SVG document drawn on white at its own size, encoded as PNG.
 std::string PngOfSvg(const std::string& svg);

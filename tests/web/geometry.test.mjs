@@ -254,3 +254,20 @@ for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024], [390, 844
     expect(text.bottom).toBeLessThanOrEqual(area.top);
   });
 }
+
+// A plot wider than a phone scrolls, and the dialog says so; wider screens fit it.
+for (const [width, height, note] of [[390, 844, true], [1366, 768, false]]) {
+  test(`at ${width} x ${height} Verlauf says whether its plot scrolls`, async ({ page, open }) => {
+    await page.setViewportSize({ width, height });
+    await open('?startwert=4711');
+    await openTools(page);
+    await page.getByRole('button', { name: 'Verlauf' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Verlauf' });
+    const shown = dialog.getByText('Die Grafik ist breiter als der Bildschirm');
+    if (note) await expect(shown).toBeVisible();
+    else await expect(shown).toBeHidden();
+    const plot = dialog.locator('#history-plot');
+    const scrolls = await plot.evaluate((area) => area.scrollWidth > area.clientWidth);
+    expect(scrolls).toBe(note);
+  });
+}

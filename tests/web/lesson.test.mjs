@@ -292,7 +292,9 @@ test('a start value for the class, and the same colour again', async ({ page, op
   await page.getByRole('button', { name: 'Startwert …' }).click();
   const input = page.getByRole('dialog', { name: 'Startwert' }).getByLabel('Startwert:');
   await input.fill('4711');
-  await expect(page.locator('#share-link')).toHaveText(/\?startwert=4711$/);
+  // Served by this device alone, the page has no address for the class.
+  await expect(page.locator('#share-link')).toBeHidden();
+  await expect(page.locator('#share-unavailable')).toHaveText(/^Diese Seite läuft nur auf diesem Gerät/);
   await page.getByRole('button', { name: 'Mit diesem Startwert beginnen' }).click();
   await expect(control(page, 'Label3')).toHaveText(' 61 /  94 /  123');
   await expect(page).toHaveURL(/\?startwert=4711$/);

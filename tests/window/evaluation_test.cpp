@@ -317,6 +317,25 @@ TEST_F(Evaluation, VerlaufPrintsItsChartWithTargetAndStartValue) {
         EXPECT_NE(printed.text.find(line), std::string::npos) << line << " in " << printed.text;
 }
 
+// Each underlined letter works: Ctrl+P, beside it, must not take the place of
+// Alt+D; and the files are offered under the names the page uses too.
+TEST_F(Evaluation, PrintingKeepsItsLetterAndTheFilesTheirNames) {
+    form.StartWith(4711);
+    HistoryWindow& history = window.OpenHistory();
+    CompareWindow& comparison = window.OpenComparison();
+    for (QWidget* other : std::initializer_list<QWidget*>{&history, &comparison}) {
+        for (const QPushButton* button : other->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_EQ(button->shortcut(), QKeySequence::mnemonic(button->text()));
+        }
+    }
+    EXPECT_EQ(history.FileName(), QStringLiteral("farbsuche-verlauf-4711"));
+    comparison.SetSettings(5, 10, 7);
+    comparison.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
+    EXPECT_EQ(comparison.FileName(), QStringLiteral("farbsuche-vergleich-7"));
+}
+
 TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
     Press(QKeySequence(Qt::CTRL | Qt::Key_G));
     AnswerWindow* answer = window.findChild<AnswerWindow*>();

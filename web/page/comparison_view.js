@@ -170,7 +170,7 @@ export class ComparisonView {
     this.e.dialog.addEventListener('close', () => this.cancel(''));
     const save = (button, suffix, content, type) => {
       button.onclick = async () =>
-        download(`farbsuche-vergleich-${this.result.startValue}${suffix}`, await content(), type);
+        download(`${this.result.fileName}${suffix}`, await content(), type);
     };
     const forSpreadsheets = () => this.e.csvForm.value === 'spreadsheets';
     save(this.e.csv, '.csv', () => (forSpreadsheets() ? this.result.summaryCsv

@@ -162,6 +162,8 @@
  * @property {string} reasonLabel
  * @property {string} sendLabel
  * @property {number} maxReasonCharacters
+ * @property {string} plotScrolls below a plot wider than a phone's screen
+ * @property {string} classLinkUnavailable where no pupil could open the page's address
  * @property {ToolCaptions} captions
  */
 
@@ -186,6 +188,7 @@
  * @typedef {object} HistoryColour
  * @property {string} text
  * @property {string} startValue
+ * @property {string} fileName its files' name, without suffix
  */
 
 /**
@@ -240,6 +243,7 @@
  * @property {Uint8Array} summaryCsv for spreadsheets under German settings
  * @property {Uint8Array} summaryCsvForPrograms
  * @property {string} finished
+ * @property {string} fileName its files' name, without suffix
  */
 
 export {};

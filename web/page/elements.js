@@ -23,3 +23,9 @@ export function captionTools(captions) {
   for (const element of document.querySelectorAll('[data-caption]'))
     element.textContent = captions[element.dataset.caption];
 }
+
+// Writes the lesson's other texts where an element names one by its data-text.
+export function fillTexts(texts) {
+  for (const element of document.querySelectorAll('[data-text]'))
+    element.textContent = texts[element.dataset.text];
+}

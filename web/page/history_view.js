@@ -34,6 +34,6 @@ export class HistoryView {
   }
 
   name() {
-    return `farbsuche-verlauf-${this.colours[Number(this.e.colour.value)].startValue}`;
+    return this.colours[Number(this.e.colour.value)].fileName;
   }
 }

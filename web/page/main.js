@@ -8,7 +8,7 @@
 import { AnswerView } from './answer_view.js';
 import { buildClientArea, fitClientArea } from './client_area.js';
 import { ComparisonView } from './comparison_view.js';
-import { byId, byIds, captionTools } from './elements.js';
+import { byId, byIds, captionTools, fillTexts } from './elements.js';
 import { FoldedTools } from './folded_tools.js';
 import { FoundFaceGuard } from './found_face_guard.js';
 import { FullScreen } from './full_screen.js';
@@ -36,6 +36,7 @@ function makeTools(core, lesson, view, notice, begin) {
   new Toolbar(lesson, view, begin, byIds('', 'show-scores new-colour same-colour same-colour-under'));
   new StartValueDialog(core, view, (text) => begin(() => lesson.startWithText(text)),
     servedAsFiles, { open: byId('open-start-value'), link: byId('share-link'),
+      shareLine: byId('share-line'), unavailable: byId('share-unavailable'),
       savePackage: byId('save-package'),
       ...byIds('start-value-', 'dialog form explanation input problem') });
   new HistoryView(lesson, { open: byId('open-history'),
@@ -55,6 +56,7 @@ function startLesson(core) {
   // The task where a window has its title: a tab's title is out of sight.
   document.title = byId('task').textContent = layout.title;
   captionTools(core.texts().captions);
+  fillTexts(core.texts());
   const area = byId('form1');
   const controls = buildClientArea(area, layout);
   controls.Option1.querySelector('input').checked = true;

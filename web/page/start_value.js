@@ -12,6 +12,16 @@ export function startValueInAddress(address) {
   return new URL(address).searchParams.get(startValueParameter);
 }
 
+// The address with startValue for a class, or null where the class cannot
+// open it: a file on this device, or a server only this device reaches.
+export function addressForClass(address, startValue) {
+  const url = new URL(addressWithStartValue(address, startValue));
+  const served = url.protocol === 'http:' || url.protocol === 'https:';
+  const loopback = url.hostname === 'localhost' || url.hostname === '[::1]'
+    || /^127\./.test(url.hostname);
+  return served && !loopback ? url.href : null;
+}
+
 // The address with startValue in place of any other.
 export function addressWithStartValue(address, startValue) {
   const url = new URL(address);

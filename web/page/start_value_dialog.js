@@ -7,12 +7,13 @@
 
 import { download, openDialog } from './dialogs.js';
 import { packageWithStartValue } from './scorm_package.js';
-import { addressWithStartValue } from './start_value.js';
+import { addressForClass } from './start_value.js';
 
 export class StartValueDialog {
   // startWith(text) begins a search on the start value text; canSavePackage
   // says whether the package lies beside the page. elements: open, dialog,
-  // form, explanation, input, problem, link, savePackage.
+  // form, explanation, input, problem, shareLine (with its link), unavailable,
+  // savePackage.
   constructor(core, view, startWith, canSavePackage, elements) {
     this.core = core;
     this.view = view;
@@ -45,13 +46,16 @@ export class StartValueDialog {
   }
 
   // The address with the start value entered, or the page's own while the
-  // value is no start value.
+  // value is no start value; where the class cannot open it, the dialog says
+  // to share the start value instead.
   showLink() {
     const value = this.value();
-    const address = this.core.checkStartValue(value).accepted
-      ? addressWithStartValue(location.href, value) : location.href;
-    this.e.link.href = address;
-    this.e.link.textContent = address;
+    const address = addressForClass(location.href,
+      this.core.checkStartValue(value).accepted ? value : this.view.frame.startValue);
+    this.e.shareLine.hidden = !address;
+    this.e.unavailable.hidden = Boolean(address);
+    // Hidden or not, a link is never empty.
+    this.e.link.href = this.e.link.textContent = address ?? location.href;
   }
 
   showProblem(text) {
