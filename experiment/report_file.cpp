@@ -100,12 +100,22 @@ WriteResult WriteDirectly(const std::string& path, std::string_view content) {
     return closed ? WriteResult{} : WriteResult::Failed(errno);
 }
 
+// Why no temporary file could be made beside path.
+WriteResult NoTemporary(const std::string& path, int error) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(path).parent_path();
+    // A folder that takes no new files, such as /proc, says ENOENT too.
+    if (error == ENOENT && fs::is_directory(folder.empty() ? fs::path(".") : folder))
+        return {false, "in diesem Ordner lassen sich keine Dateien anlegen"};
+    return WriteResult::Failed(error);
+}
+
 WriteResult WriteThroughTemporary(const std::string& path, std::string_view content,
                                   const struct stat* existing) {
     std::string temporary;
     const int descriptor = CreateTemporary(path, temporary);
     if (descriptor < 0)
-        return WriteResult::Failed(errno);
+        return NoTemporary(path, errno);
     errno = 0;
     const bool complete = WriteAll(descriptor, content) && ::fsync(descriptor) == 0 &&
                           ::fchmod(descriptor, ModeFor(existing)) == 0;
@@ -150,7 +160,7 @@ WriteResult CheckWritable(const std::string& path) {
     std::string temporary;
     const int descriptor = CreateTemporary(target, temporary);
     if (descriptor < 0)
-        return WriteResult::Failed(errno);
+        return NoTemporary(target, errno);
     ::close(descriptor);
     ::unlink(temporary.c_str());
     return {};

@@ -145,6 +145,9 @@ TEST(WriteReport, EveryKindOfPath) {
         {"link to a folder", LinkTo(Folder), Outcome::Refused, "das ist ein Ordner"},
         {"file in a missing folder", [](const fs::path& f) { return f / "fehlt" / "x.csv"; },
          Outcome::Refused, "den Ordner gibt es nicht"},
+        {"file in a folder that takes no new files",
+         [](const fs::path&) { return fs::path("/proc/farbsuche-bericht.csv"); }, Outcome::Refused,
+         "in diesem Ordner lassen sich keine Dateien anlegen"},
         {"file below a file", [](const fs::path& f) { return RegularFile(f) / "x.csv"; },
          Outcome::Refused, "ein Teil des Pfads ist kein Ordner"},
     };
