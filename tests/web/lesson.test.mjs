@@ -139,6 +139,8 @@ test('after a tool the focus is back on the search, so Space presses on', async 
   await page.getByRole('button', { name: 'Startwert …' }).click();
   await page.keyboard.press('Enter'); // begins on the value shown, 4711 again
   await expect(control(page, 'Label7')).toHaveText('1');
+  // A dialog's close event comes a moment after it closed; a person is slower.
+  await expect(control(page, 'Command3')).toBeFocused();
   await page.keyboard.press(' ');
   await expect(control(page, 'Label7')).toHaveText('2');
   await expect(page.getByRole('dialog', { name: 'Startwert' })).toBeHidden();
