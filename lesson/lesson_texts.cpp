@@ -109,6 +109,42 @@ std::string ClassLinkUnavailableText() {
            "Farbe.";
 }
 
+namespace {
+
+const char* PartName(PlatformPart part) {
+    switch (part) {
+    case PlatformPart::State:
+        return "den Stand";
+    case PlatformPart::Completion:
+        return "den Abschluss";
+    case PlatformPart::Score:
+        return "die Bewertung";
+    case PlatformPart::Answer:
+        return "die Antwort";
+    case PlatformPart::End:
+        return "das Ende der Stunde";
+    case PlatformPart::StartValue:
+        return "den Startwert des Pakets";
+    }
+    return "den Stand";
+}
+
+} // namespace
+
+std::string PlatformRefusalText(PlatformPart part, bool reading, const std::string& code) {
+    const std::string number = code.empty() ? "" : " (Fehlernummer " + code + ")";
+    const std::string said = "Die Lernplattform hat " + std::string(PartName(part));
+    if (reading)
+        return said + " nicht herausgegeben" + number + ". Die Farbsuche läuft weiter.";
+    return said + " nicht gespeichert" + number +
+           ". Die Farbsuche läuft weiter; was die Lernplattform nicht annimmt, bleibt nur auf "
+           "dieser Seite.";
+}
+
+std::string KeptLessonUnreadableText() {
+    return "Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.";
+}
+
 std::string PlotScrollsText() {
     return "Die Grafik ist breiter als der Bildschirm: zur Seite wischen, um sie ganz zu sehen.";
 }

@@ -65,6 +65,17 @@ std::string ComparisonFileName(std::uint64_t startValue);
 // own server): what to share instead.
 std::string ClassLinkUnavailableText();
 
+// What a learning platform was to keep or to give, as a teacher calls it.
+enum class PlatformPart { State, Completion, Score, Answer, End, StartValue };
+
+// A learning platform's refusal in plain German, with the error's number where
+// it gave one: "Die Lernplattform hat den Stand nicht gespeichert (Fehlernummer
+// 405). …"; reading: it did not give the part out.
+std::string PlatformRefusalText(PlatformPart part, bool reading, const std::string& code);
+
+// A lesson kept last time that cannot be read.
+std::string KeptLessonUnreadableText();
+
 // Below a plot wider than a phone's screen.
 std::string PlotScrollsText();
 

@@ -172,6 +172,7 @@ struct Texts {
     int maxReasonCharacters = MaxReasonCharacters;
     std::string plotScrolls = PlotScrollsText();
     std::string classLinkUnavailable = ClassLinkUnavailableText();
+    std::string keptLessonUnreadable = KeptLessonUnreadableText();
     ToolCaptions captions;
 };
 
@@ -440,6 +441,13 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .value("SumOfDifferences", ScoreMeasure::SumOfDifferences)
         .value("SumOfSquares", ScoreMeasure::SumOfSquares)
         .value("ProductOfDifferences", ScoreMeasure::ProductOfDifferences);
+    enum_<PlatformPart>("PlatformPart")
+        .value("State", PlatformPart::State)
+        .value("Completion", PlatformPart::Completion)
+        .value("Score", PlatformPart::Score)
+        .value("Answer", PlatformPart::Answer)
+        .value("End", PlatformPart::End)
+        .value("StartValue", PlatformPart::StartValue);
     enum_<KeyKind>("KeyKind")
         .value("PressesButton", KeyKind::PressesButton)
         .value("Modifier", KeyKind::Modifier)
@@ -514,6 +522,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("maxReasonCharacters", &Texts::maxReasonCharacters)
         .field("plotScrolls", &Texts::plotScrolls)
         .field("classLinkUnavailable", &Texts::classLinkUnavailable)
+        .field("keptLessonUnreadable", &Texts::keptLessonUnreadable)
         .field("captions", &Texts::captions);
     value_object<GuideRun>("GuideRun")
         .field("text", &GuideRun::text)
@@ -614,6 +623,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("germanWhole", &GermanWhole);
     function("reasonCount", &ReasonCountText);
     function("comparisonProgress", &ComparisonProgressText);
+    function("platformRefusal", &PlatformRefusalText);
     function("arrangementFor", &ArrangementFor);
     function("guide", &Guide);
 

@@ -140,5 +140,14 @@ TEST(ComparisonProgressText, CountsTheSearchesAndBeyondTenSecondsTheTimeLeft) {
         EXPECT_EQ(ComparisonProgressText(c.done, c.total, c.elapsed), c.text);
 }
 
+TEST(PlatformRefusalText, SaysWhatInPlainWordsWithTheErrorsNumber) {
+    EXPECT_EQ(PlatformRefusalText(PlatformPart::State, false, "405"),
+              "Die Lernplattform hat den Stand nicht gespeichert (Fehlernummer 405). Die Farbsuche "
+              "läuft weiter; was die Lernplattform nicht annimmt, bleibt nur auf dieser Seite.");
+    EXPECT_EQ(PlatformRefusalText(PlatformPart::StartValue, true, ""),
+              "Die Lernplattform hat den Startwert des Pakets nicht herausgegeben. Die Farbsuche "
+              "läuft weiter.");
+}
+
 } // namespace
 } // namespace farbsuche

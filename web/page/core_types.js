@@ -164,6 +164,7 @@
  * @property {number} maxReasonCharacters
  * @property {string} plotScrolls below a plot wider than a phone's screen
  * @property {string} classLinkUnavailable where no pupil could open the page's address
+ * @property {string} keptLessonUnreadable
  * @property {ToolCaptions} captions
  */
 

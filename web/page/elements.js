@@ -17,15 +17,12 @@ export function byIds(prefix, names) {
     [name.replace(/-(.)/g, (_, letter) => letter.toUpperCase()), byId(prefix + name)]));
 }
 
-// Writes the lesson's caption into every element that names one of captions by
-// its data-caption, so that no face types a tool's caption twice.
-export function captionTools(captions) {
-  for (const element of document.querySelectorAll('[data-caption]'))
-    element.textContent = captions[element.dataset.caption];
-}
-
-// Writes the lesson's other texts where an element names one by its data-text.
+// Writes the lesson's words into the page: each tool's caption where an
+// element names it by data-caption, so that no face types a caption twice, and
+// each other text where an element names it by data-text.
 export function fillTexts(texts) {
+  for (const element of document.querySelectorAll('[data-caption]'))
+    element.textContent = texts.captions[element.dataset.caption];
   for (const element of document.querySelectorAll('[data-text]'))
     element.textContent = texts[element.dataset.text];
 }

@@ -9,7 +9,7 @@ import { startValueInAddress } from './start_value.js';
 // browser, unless the address names another start value; else it begins on the
 // start value the teacher fixed in the package, the address's, or a new colour.
 // Returns what to tell when the kept lesson was unreadable.
-export function beginWhereLeft(lesson, keeper, begin, newColour) {
+export function beginWhereLeft(core, lesson, keeper, begin, newColour) {
   const kept = keeper.keptLesson();
   const inAddress = startValueInAddress(location.href);
   const readable = !kept || lesson.resume(kept);
@@ -23,5 +23,5 @@ export function beginWhereLeft(lesson, keeper, begin, newColour) {
   const startValue = keeper.fixedStartValue() ?? inAddress;
   if (startValue === null) newColour();
   else begin(() => lesson.startWithText(startValue));
-  return readable ? '' : 'Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.';
+  return readable ? '' : core.texts().keptLessonUnreadable;
 }

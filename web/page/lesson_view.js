@@ -19,8 +19,6 @@ export class LessonView {
     this.page = page; // stage, area, startValueLine, statusLine, announcer, and afterShow() if any
     /** @type {LessonChange | null} the latest change, drawn or not */
     this.change = null;
-    /** @type {LessonFrame | null} */
-    this.frame = null;
     this.foundAt = -Infinity; // when the found face last appeared
   }
 
@@ -28,6 +26,11 @@ export class LessonView {
   selectedMeasure() {
     const checked = this.page.area.querySelector('input[name="measure"]:checked');
     return this.layout.controls.find((control) => control.name === checked.value).measure;
+  }
+
+  /** @returns {LessonFrame} the frame of the latest change */
+  get frame() {
+    return this.change.frame;
   }
 
   // Keeps a change that the client area does not show, such as a draft answer.
@@ -39,7 +42,6 @@ export class LessonView {
   show(change) {
     this.record(change);
     const { frame } = change;
-    this.frame = frame;
     this.page.stage.style.backgroundColor = css(frame.target);
     this.page.area.style.backgroundColor = css(frame.target);
     this.layout.controls.forEach((control, index) => {

@@ -8,7 +8,7 @@
 import { AnswerView } from './answer_view.js';
 import { buildClientArea, fitClientArea } from './client_area.js';
 import { ComparisonView } from './comparison_view.js';
-import { byId, byIds, captionTools, fillTexts } from './elements.js';
+import { byId, byIds, fillTexts } from './elements.js';
 import { FoldedTools } from './folded_tools.js';
 import { FoundFaceGuard } from './found_face_guard.js';
 import { FullScreen } from './full_screen.js';
@@ -55,7 +55,6 @@ function startLesson(core) {
   const layout = core.form1Layout();
   // The task where a window has its title: a tab's title is out of sight.
   document.title = byId('task').textContent = layout.title;
-  captionTools(core.texts().captions);
   fillTexts(core.texts());
   const area = byId('form1');
   const controls = buildClientArea(area, layout);
@@ -63,7 +62,7 @@ function startLesson(core) {
   const notice = new Notice(byIds('', 'notice announcer'));
 
   const lesson = new core.Lesson();
-  const platform = Platform.connect((text) => notice.tellWhenShown(text));
+  const platform = Platform.connect(core, (text) => notice.tellWhenShown(text));
   const keeper = platform ?? new BrowserKeeping(localStorage);
   const answer = new AnswerView(core, lesson, layout, { say: (text) => view.say(text),
     changed: (change) => { view.record(change); keeper.keep(change); },
@@ -90,7 +89,7 @@ function startLesson(core) {
   };
   const newColour = () => begin(() => lesson.newColour());
   // Then what the platform said meanwhile, or that its kept lesson was unreadable.
-  notice.release(beginWhereLeft(lesson, keeper, begin, newColour));
+  notice.release(beginWhereLeft(core, lesson, keeper, begin, newColour));
   keeper.begin(view.change);
   answer.e.dialog.addEventListener('close', () => keeper.keep(view.change, { commit: true }));
   addEventListener('pagehide', () => keeper.finish(view.change));

@@ -47,35 +47,23 @@ function timeOfDay(date) {
   return `${two(date.getHours())}:${two(date.getMinutes())}:${two(date.getSeconds())}`;
 }
 
-// What a call hands over or asks for, in a teacher's words.
-function meaning(element) {
-  if (element.startsWith('cmi.core.lesson_status')) return 'den Abschluss';
-  if (element.startsWith('cmi.core.score')) return 'die Bewertung';
-  if (element.startsWith('cmi.interactions') || element === 'cmi.comments') return 'die Antwort';
-  if (element === 'cmi.core.session_time' || element === 'cmi.core.exit') return 'das Ende der Stunde';
-  if (element === 'cmi.launch_data') return 'den Startwert des Pakets';
-  return 'den Stand';
-}
-
-// The notice for a refused call, in plain German, without the API's names and
-// its English words; the error's number helps whoever looks after the platform.
-function refusal(name, element, code) {
-  const number = code ? ` (Fehlernummer ${code})` : '';
-  if (name === 'LMSGetValue') {
-    return `Die Lernplattform hat ${meaning(element)} nicht herausgegeben${number}. `
-      + 'Die Farbsuche läuft weiter.';
-  }
-  return `Die Lernplattform hat ${meaning(element)} nicht gespeichert${number}. Die Farbsuche `
-    + 'läuft weiter; was die Lernplattform nicht annimmt, bleibt nur auf dieser Seite.';
+// What a call hands over or asks for, as the lesson names it to a teacher.
+function partOf(element, { PlatformPart }) {
+  if (element.startsWith('cmi.core.lesson_status')) return PlatformPart.Completion;
+  if (element.startsWith('cmi.core.score')) return PlatformPart.Score;
+  if (element.startsWith('cmi.interactions') || element === 'cmi.comments') return PlatformPart.Answer;
+  if (element === 'cmi.core.session_time' || element === 'cmi.core.exit') return PlatformPart.End;
+  if (element === 'cmi.launch_data') return PlatformPart.StartValue;
+  return PlatformPart.State;
 }
 
 export class Platform {
   // Connects to the platform the page runs in; null outside one, or where the
   // platform does not take the page in (notify() then says so).
-  static connect(notify) {
+  static connect(core, notify) {
     const api = findApi();
     if (!api) return null;
-    const platform = new Platform(api, notify);
+    const platform = new Platform(core, api, notify);
     if (platform.call('LMSInitialize', '') !== 'true') {
       notify('Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, '
         + 'aber die Lernplattform erfährt nichts von ihr.');
@@ -84,7 +72,8 @@ export class Platform {
     return platform;
   }
 
-  constructor(api, notify) {
+  constructor(core, api, notify) {
+    this.core = core;
     this.api = api;
     this.notify = notify;
     this.started = performance.now();
@@ -108,7 +97,10 @@ export class Platform {
       code = '';
     }
     if (code === '0') return result;
-    const text = refusal(name, values[0] ?? '', code);
+    // In plain German, without the API's names and its English words; the
+    // error's number helps whoever looks after the platform.
+    const text = this.core.platformRefusal(partOf(values[0] ?? '', this.core),
+      name === 'LMSGetValue', code);
     // Once: a platform refuses the same value at every change.
     if (!this.refused.has(text)) {
       this.refused.add(text);
