@@ -15,4 +15,18 @@ namespace farbsuche::experiment {
 // generations and whether it was found (1 or 0).
 std::string FormatCsv(std::span<const SearchOutcome> outcomes, CsvForm form = CsvForm::Machine);
 
+// FormatCsv a piece at a time: the header, then the lines of consecutive
+// pieces of the outcomes, so that a face can show progress between pieces.
+std::string SearchesCsvHeader(CsvForm form);
+std::string SearchesCsvLines(std::span<const SearchOutcome> outcomes, CsvForm form);
+
+// The most lines LibreOffice Calc and Excel open in one sheet, the header's
+// among them.
+inline constexpr long SpreadsheetLines = 1'048'576;
+
+// Whether a spreadsheet opens a table of these searches, one per line.
+constexpr bool SpreadsheetOpens(long searches) {
+    return searches < SpreadsheetLines;
+}
+
 } // namespace farbsuche::experiment

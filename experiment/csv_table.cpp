@@ -24,10 +24,15 @@ CsvCell MeasureCell(ScoreMeasure measure) {
 }
 
 std::string FormatCsvTable(std::span<const CsvRow> rows, CsvForm form) {
-    const bool german = form == CsvForm::German;
     // Spreadsheets take the byte order mark as the sign of UTF-8; without it
     // Excel reads „Maß“ and „Grün“ as Windows-1252.
-    std::string csv = german ? "\xEF\xBB\xBF" : "";
+    const std::string start = form == CsvForm::German ? "\xEF\xBB\xBF" : "";
+    return start + FormatCsvRows(rows, form);
+}
+
+std::string FormatCsvRows(std::span<const CsvRow> rows, CsvForm form) {
+    const bool german = form == CsvForm::German;
+    std::string csv;
     for (const CsvRow& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0)

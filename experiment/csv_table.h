@@ -46,4 +46,9 @@ using CsvRow = std::vector<CsvCell>;
 // hold no comma, semicolon, quote or line break.
 std::string FormatCsvTable(std::span<const CsvRow> rows, CsvForm form);
 
+// Rows that follow the first of a table, in the given form, so that a long
+// table can be written a piece at a time: FormatCsvTable(rows) is
+// FormatCsvTable of its first rows followed by FormatCsvRows of the rest.
+std::string FormatCsvRows(std::span<const CsvRow> rows, CsvForm form);
+
 } // namespace farbsuche::experiment

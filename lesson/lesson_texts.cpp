@@ -4,6 +4,7 @@
 #include "lesson/lesson_texts.h"
 
 #include "experiment/comparison_report.h"
+#include "experiment/csv_report.h"
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
 
@@ -101,6 +102,23 @@ std::string HistoryFileName(std::uint64_t startValue) {
 
 std::string ComparisonFileName(std::uint64_t startValue) {
     return "farbsuche-vergleich-" + std::to_string(startValue);
+}
+
+std::string TooLongForSpreadsheetsText(long searches) {
+    return experiment::GermanWhole(searches) + " Suchen sind, jede auf einer Zeile, mehr als " +
+           "LibreOffice Calc und Excel öffnen: höchstens " +
+           experiment::GermanWhole(experiment::SpreadsheetLines - 1) +
+           " Zeilen und die Kopfzeile; den Rest ließen sie weg. Die Zusammenfassung je Maß "
+           "hat alle Zahlen des Vergleichs auf wenigen Zeilen.";
+}
+
+std::string SavingSearchesText(long done, long total) {
+    return "Jede Suche wird gespeichert: " + experiment::GermanWhole(done) + " von " +
+           experiment::GermanWhole(total);
+}
+
+std::string SavedText(const std::string& fileName) {
+    return "Gespeichert: " + fileName;
 }
 
 std::string ClassLinkUnavailableText() {

@@ -61,6 +61,19 @@ std::string ComparisonProgressText(long done, long total, long elapsedMillisecon
 std::string HistoryFileName(std::uint64_t startValue);
 std::string ComparisonFileName(std::uint64_t startValue);
 
+// Why a file of every search, one per line, is too long for a spreadsheet,
+// before it is written: "3.000.000 Suchen sind …".
+// REQUIRES: !experiment::SpreadsheetOpens(searches).
+std::string TooLongForSpreadsheetsText(long searches);
+
+// How far the file of every search is written: "Jede Suche wird gespeichert:
+// 1.200.000 von 3.000.000".
+// REQUIRES: 0 <= done <= total.
+std::string SavingSearchesText(long done, long total);
+
+// A file written, by its name: "Gespeichert: farbsuche-vergleich-7.csv".
+std::string SavedText(const std::string& fileName);
+
 // Where a page's address would reach no pupil's device (a file, this device's
 // own server): what to share instead.
 std::string ClassLinkUnavailableText();

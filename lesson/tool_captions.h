@@ -33,6 +33,9 @@ inline constexpr char GuideCaption[] = "&Anleitung";
 // The buttons that do what their dialogs are for.
 inline constexpr char CompareCaption[] = "&Vergleichen";
 inline constexpr char BeginWithStartValueCaption[] = "Mit diesem Startwert &beginnen";
+// The choice where every search, one per line, is too long for a spreadsheet.
+inline constexpr char SaveSummaryCaption[] = "&Zusammenfassung speichern";
+inline constexpr char SaveEverySearchCaption[] = "&Trotzdem jede Suche speichern";
 
 // A caption as a face without access keys shows it: "&Verlauf" as "Verlauf".
 inline std::string WithoutAccessKey(std::string_view caption) {

@@ -8,6 +8,7 @@
 // web/page/core_types.js. Arrays of varying length are JavaScript arrays of
 // such objects.
 #include "experiment/experiment.h"
+#include "experiment/csv_report.h"
 #include "experiment/history.h"
 #include "experiment/number_format.h"
 #include "experiment/outcome.h"
@@ -156,6 +157,8 @@ struct ToolCaptions {
     std::string comparison = WithoutAccessKey(ComparisonCaption);
     std::string answer = WithoutAccessKey(AnswerCaption);
     std::string guide = WithoutAccessKey(GuideCaption);
+    std::string saveSummary = WithoutAccessKey(SaveSummaryCaption);
+    std::string saveEverySearch = WithoutAccessKey(SaveEverySearchCaption);
 };
 
 struct Texts {
@@ -383,8 +386,12 @@ long TakeShare(Comparison& comparison, long first, const val& packed) {
     return comparison.Take(first, emscripten::convertJSArrayToNumberVector<int>(packed));
 }
 
-val SearchesCsv(const Comparison& comparison, bool forSpreadsheets) {
-    return Bytes(comparison.SearchesCsv(CsvFormFor(forSpreadsheets)));
+val SearchesCsvHeader(const Comparison& comparison, bool forSpreadsheets) {
+    return Bytes(comparison.SearchesCsvHeader(CsvFormFor(forSpreadsheets)));
+}
+
+val SearchesCsvLines(const Comparison& comparison, long first, long count, bool forSpreadsheets) {
+    return Bytes(comparison.SearchesCsvLines(first, count, CsvFormFor(forSpreadsheets)));
 }
 
 struct BoundTable {
@@ -507,7 +514,9 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("history", &ToolCaptions::history)
         .field("comparison", &ToolCaptions::comparison)
         .field("answer", &ToolCaptions::answer)
-        .field("guide", &ToolCaptions::guide);
+        .field("guide", &ToolCaptions::guide)
+        .field("saveSummary", &ToolCaptions::saveSummary)
+        .field("saveEverySearch", &ToolCaptions::saveEverySearch);
     value_object<Texts>("Texts")
         .field("startValueExplanation", &Texts::startValueExplanation)
         .field("startValueRule", &Texts::startValueRule)
@@ -624,6 +633,9 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("reasonCount", &ReasonCountText);
     function("comparisonProgress", &ComparisonProgressText);
     function("platformRefusal", &PlatformRefusalText);
+    function("spreadsheetOpens", &experiment::SpreadsheetOpens);
+    function("tooLongForSpreadsheets", &TooLongForSpreadsheetsText);
+    function("savingSearches", &SavingSearchesText);
     function("arrangementFor", &ArrangementFor);
     function("guide", &Guide);
 
@@ -657,5 +669,6 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .function("done", &Comparison::Done)
         .function("total", &Comparison::Total)
         .function("result", &Result)
-        .function("searchesCsv", &SearchesCsv);
+        .function("searchesCsvHeader", &SearchesCsvHeader)
+        .function("searchesCsvLines", &SearchesCsvLines);
 }

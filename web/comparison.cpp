@@ -7,7 +7,9 @@
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace farbsuche::web {
 
@@ -58,8 +60,16 @@ void Comparison::ReportWhenDone() {
         report_ = experiment::BuildReport(experiment_, outcomes_);
 }
 
-std::string Comparison::SearchesCsv(experiment::CsvForm form) const {
-    return report_ ? experiment::FormatCsv(outcomes_, form) : std::string();
+std::string Comparison::SearchesCsvHeader(experiment::CsvForm form) const {
+    return report_ ? experiment::SearchesCsvHeader(form) : std::string();
+}
+
+std::string Comparison::SearchesCsvLines(long first, long count, experiment::CsvForm form) const {
+    const long start = std::clamp(first, 0L, Total());
+    const long length = std::clamp(count, 0L, Total() - start);
+    const std::span<const experiment::SearchOutcome> lines(outcomes_.data() + start,
+                                                           static_cast<std::size_t>(length));
+    return report_ ? experiment::SearchesCsvLines(lines, form) : std::string();
 }
 
 std::string Comparison::SummaryCsv(experiment::CsvForm form) const {

@@ -44,7 +44,10 @@ public:
     // The table as cells, for a page that lays it out by the screen's width.
     experiment::SummaryTable TableCells() const;
     std::string PlotSvg() const { return report_ ? report_->plot : std::string(); }
-    std::string SearchesCsv(experiment::CsvForm form) const;
+    // The file of every search, in pieces so that a page can show progress:
+    // the header, then the lines of searches first to first + count - 1.
+    std::string SearchesCsvHeader(experiment::CsvForm form) const;
+    std::string SearchesCsvLines(long first, long count, experiment::CsvForm form) const;
     std::string SummaryCsv(experiment::CsvForm form) const;
     // Each measure's share found, for the lesson's answer; none until done.
     std::optional<ComparisonShares> Shares() const;

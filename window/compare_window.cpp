@@ -9,6 +9,7 @@
 #include "lesson/lesson_texts.h"
 #include "lesson/tool_captions.h"
 #include "window/announcer.h"
+#include "window/background_save.h"
 #include "window/comparison_run.h"
 #include "window/focus_ring.h"
 #include "window/measure_caption.h"
@@ -18,11 +19,13 @@
 #include "window/window_keys.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -101,12 +104,14 @@ CompareWindow::CompareWindow(QWidget* parent)
     connect(start_, &QPushButton::clicked, this, &CompareWindow::Start);
     connect(cancel_, &QPushButton::clicked, this, &CompareWindow::Cancel);
     connect(save_, &QPushButton::clicked, this, [this] {
-        AskAndSave(this, QStringLiteral("Vergleich speichern"), SaveOffers(), FileName());
+        if (const std::optional<SavePlace> place = AskWhereToSave(
+                this, QStringLiteral("Vergleich speichern"), SaveOffers(), FileName()))
+            SaveTo(place->path, static_cast<CompareFile>(place->offer));
     });
     PrintAlsoWithCtrlP(*print_);
     connect(print_, &QPushButton::clicked, this, [this] {
         PrintWithDialog(this, FileName(), QStringLiteral("Maße vergleichen"), PrintedLines(),
-                        result_.report.plot, Table());
+                        result_->report.plot, Table());
     });
     connect(run_, &ComparisonRun::Progressed, this, &CompareWindow::ShowProgress);
     connect(run_, &ComparisonRun::Finished, this, &CompareWindow::ShowResult);
@@ -140,7 +145,7 @@ void CompareWindow::Start() {
         return;
     }
     // The old result goes at once: nothing on screen belongs to other settings.
-    result_ = {};
+    result_ = std::make_shared<const ComparisonResult>();
     table_->clear();
     plot_->load(QByteArray());
     ShowResultReady(false);
@@ -189,15 +194,16 @@ void CompareWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CompareWindow::ShowResult(const ComparisonResult& result) {
-    result_ = result;
+    result_ = std::make_shared<const ComparisonResult>(result);
     SetRunningLook(false);
-    table_->setPlainText(QString::fromStdString(result_.report.table));
+    table_->setPlainText(QString::fromStdString(result_->report.table));
     // No estimate of the time left may outlive the run.
     progress_->setValue(progress_->maximum());
     progress_->setFormat(QString::fromStdString(
         ComparisonProgressText(run_->Total(), run_->Total(), sinceStart_.elapsed())));
-    plot_->load(QByteArray::fromStdString(result_.report.plot));
-    Tell(QString::fromStdString(ComparisonFinishedText(result_.experiment, result_.report.worst)));
+    plot_->load(QByteArray::fromStdString(result_->report.plot));
+    Tell(
+        QString::fromStdString(ComparisonFinishedText(result_->experiment, result_->report.worst)));
     ShowResultReady(true);
     emit Finished();
 }
@@ -223,41 +229,115 @@ QString CompareWindow::Table() const {
     return table_->toPlainText();
 }
 
-std::vector<SaveOffer> CompareWindow::SaveOffers() const {
-    using experiment::CsvForm;
-    const auto summary = [this](CsvForm form) {
-        return [this, form] {
-            return experiment::FormatSummaryCsv(result_.report, result_.experiment, form);
-        };
-    };
-    const auto searches = [this](CsvForm form) {
-        return [this, form] { return experiment::FormatCsv(result_.outcomes, form); };
-    };
-    return {
-        {QStringLiteral("Zusammenfassung je Maß, CSV für Tabellen (*.csv)"),
-         summary(CsvForm::German)},
-        {QStringLiteral("Zusammenfassung je Maß, CSV für Programme (*.csv)"),
-         summary(CsvForm::Machine)},
-        {QStringLiteral("Jede Suche einzeln, CSV für Tabellen (*.csv)"), searches(CsvForm::German)},
-        {QStringLiteral("Jede Suche einzeln, CSV für Programme (*.csv)"),
-         searches(CsvForm::Machine)},
-        {QStringLiteral("Grafik, SVG (*.svg)"), [this] { return result_.report.plot; }},
-        {QStringLiteral("Grafik, PNG (*.png)"), [this] { return PngOfSvg(result_.report.plot); }},
+namespace {
+
+// Every search, one per line, a piece at a time between reports of progress.
+BackgroundSave::Make SearchesInPieces(std::shared_ptr<const ComparisonResult> result,
+                                      experiment::CsvForm form) {
+    return [result, form](const BackgroundSave::Progress& progress) -> std::optional<std::string> {
+        constexpr std::size_t piece = 50'000;
+        const std::span<const experiment::SearchOutcome> all(result->outcomes);
+        const auto total = static_cast<long>(all.size());
+        std::string csv = experiment::SearchesCsvHeader(form);
+        for (std::size_t done = 0; done < all.size(); done += piece) {
+            if (!progress(static_cast<long>(done), total))
+                return std::nullopt;
+            csv += experiment::SearchesCsvLines(
+                all.subspan(done, std::min(piece, all.size() - done)), form);
+        }
+        if (!progress(total, total))
+            return std::nullopt;
+        return csv;
     };
 }
 
-bool CompareWindow::SaveTo(const QString& path, CompareFile what) {
-    return SaveOffered(this, SaveOffers(), static_cast<std::size_t>(what), path);
+} // namespace
+
+std::vector<SaveOffer> CompareWindow::SaveOffers() const {
+    using experiment::CsvForm;
+    const auto summary = [result = result_](CsvForm form) {
+        return [result, form] {
+            return experiment::FormatSummaryCsv(result->report, result->experiment, form);
+        };
+    };
+    const std::shared_ptr<const ComparisonResult> result = result_;
+    return {
+        {QStringLiteral("Zusammenfassung je Maß, CSV für Tabellen (*.csv)"),
+         summary(CsvForm::German),
+         {}},
+        {QStringLiteral("Zusammenfassung je Maß, CSV für Programme (*.csv)"),
+         summary(CsvForm::Machine),
+         {}},
+        {QStringLiteral("Jede Suche einzeln, CSV für Tabellen (*.csv)"),
+         {},
+         SearchesInPieces(result, CsvForm::German)},
+        {QStringLiteral("Jede Suche einzeln, CSV für Programme (*.csv)"),
+         {},
+         SearchesInPieces(result, CsvForm::Machine)},
+        {QStringLiteral("Grafik, SVG (*.svg)"), [result] { return result->report.plot; }, {}},
+        {QStringLiteral("Grafik, PNG (*.png)"),
+         [result] { return PngOfSvg(result->report.plot); },
+         {}},
+    };
+}
+
+void CompareWindow::SaveTo(const QString& path, CompareFile what) {
+    const std::vector<SaveOffer> offers = SaveOffers();
+    auto chosen =
+        static_cast<CompareFile>(OfferForPath(offers, static_cast<std::size_t>(what), path));
+    if (chosen == CompareFile::Searches &&
+        !experiment::SpreadsheetOpens(static_cast<long>(result_->outcomes.size()))) {
+        const std::optional<CompareFile> instead = AskForSpreadsheets();
+        if (!instead)
+            return;
+        chosen = *instead;
+    }
+    const SaveOffer& offer = offers[static_cast<std::size_t>(chosen)];
+    if (!offer.contentInBackground) {
+        emit Saved(SaveReport(this, path, offer.content()));
+        return;
+    }
+    auto* save =
+        new BackgroundSave(this, path, offer.contentInBackground, [](long done, long total) {
+            return QString::fromStdString(SavingSearchesText(done, total));
+        });
+    connect(save, &BackgroundSave::Done, this, [this, save, path](bool saved) {
+        save->deleteLater();
+        if (saved)
+            Tell(QString::fromStdString(SavedText(QFileInfo(path).fileName().toStdString())));
+        emit Saved(saved);
+    });
+}
+
+// Before every search goes into more lines than a spreadsheet opens: the
+// summary instead, every search all the same, or nothing.
+std::optional<CompareWindow::CompareFile> CompareWindow::AskForSpreadsheets() {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zu viele Zeilen für eine Tabelle"),
+                    QString::fromStdString(
+                        TooLongForSpreadsheetsText(static_cast<long>(result_->outcomes.size()))),
+                    QMessageBox::Cancel, this);
+    QPushButton* summary =
+        box.addButton(QString::fromUtf8(SaveSummaryCaption), QMessageBox::AcceptRole);
+    QPushButton* everySearch =
+        box.addButton(QString::fromUtf8(SaveEverySearchCaption), QMessageBox::DestructiveRole);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(summary);
+    box.exec();
+    if (box.clickedButton() == summary)
+        return CompareFile::Summary;
+    if (box.clickedButton() == everySearch)
+        return CompareFile::Searches;
+    return std::nullopt;
 }
 
 bool CompareWindow::PrintTo(QPrinter& printer) const {
     return PrintChart(printer, QStringLiteral("Maße vergleichen"), PrintedLines(),
-                      result_.report.plot, Table());
+                      result_->report.plot, Table());
 }
 
 QStringList CompareWindow::PrintedLines() const {
-    return {QString::fromStdString(experiment::SettingsLine(result_.experiment)),
-            QStringLiteral("Am schlechtesten: %1").arg(MeasureCaptionText(result_.report.worst))};
+    return {QString::fromStdString(experiment::SettingsLine(result_->experiment)),
+            QStringLiteral("Am schlechtesten: %1").arg(MeasureCaptionText(result_->report.worst))};
 }
 
 // Saving and printing need a result; a run under way has none yet.
@@ -275,7 +355,7 @@ void CompareWindow::ShowProgress() {
 }
 
 QString CompareWindow::FileName() const {
-    return QString::fromStdString(ComparisonFileName(result_.experiment.seed));
+    return QString::fromStdString(ComparisonFileName(result_->experiment.seed));
 }
 
 } // namespace farbsuche

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -62,10 +64,13 @@ public:
         PlotSvg,
         PlotPng
     };
-    bool SaveTo(const QString& path, CompareFile what);
+    // Every search is saved in the background, and in the spreadsheets' form
+    // only after asking, when it is more than they open. Saved tells when the
+    // saving is over.
+    void SaveTo(const QString& path, CompareFile what);
 
     // The last result; empty before the first.
-    const ComparisonResult& Result() const { return result_; }
+    const ComparisonResult& Result() const { return *result_; }
 
     // The result with its settings, as "Drucken…" prints it.
     bool PrintTo(QPrinter& printer) const;
@@ -75,6 +80,7 @@ public:
 
 signals:
     void Finished();
+    void Saved(bool saved);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +88,7 @@ protected:
 
 private:
     std::vector<SaveOffer> SaveOffers() const;
+    std::optional<CompareFile> AskForSpreadsheets();
     void ShowTableInFixedFont();
 
 private:
@@ -105,7 +112,8 @@ private:
     QSvgWidget* plot_;
     Announcer* announcer_;
     ComparisonRun* run_;
-    ComparisonResult result_;
+    // Shared with a save that goes on while a new comparison runs.
+    std::shared_ptr<const ComparisonResult> result_ = std::make_shared<const ComparisonResult>();
     QElapsedTimer sinceStart_;
 };
 

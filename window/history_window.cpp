@@ -118,10 +118,12 @@ std::vector<SaveOffer> HistoryWindow::SaveOffers() const {
         return [this, form] { return experiment::FormatHistoryCsv(History().Colours(), form); };
     };
     return {
-        {QStringLiteral("CSV für Tabellen (*.csv)"), csv(experiment::CsvForm::German)},
-        {QStringLiteral("CSV für Programme (*.csv)"), csv(experiment::CsvForm::Machine)},
-        {QStringLiteral("Grafik, SVG (*.svg)"), [this] { return Chart().toStdString(); }},
-        {QStringLiteral("Grafik, PNG (*.png)"), [this] { return PngOfSvg(Chart().toStdString()); }},
+        {QStringLiteral("CSV für Tabellen (*.csv)"), csv(experiment::CsvForm::German), {}},
+        {QStringLiteral("CSV für Programme (*.csv)"), csv(experiment::CsvForm::Machine), {}},
+        {QStringLiteral("Grafik, SVG (*.svg)"), [this] { return Chart().toStdString(); }, {}},
+        {QStringLiteral("Grafik, PNG (*.png)"),
+         [this] { return PngOfSvg(Chart().toStdString()); },
+         {}},
     };
 }
 

@@ -21,15 +21,18 @@ namespace farbsuche {
 
 bool SaveReport(QWidget* parent, const QString& path, std::string_view content) {
     const experiment::WriteResult result = experiment::WriteReport(path.toStdString(), content);
-    if (result.ok)
-        return true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nicht gespeichert"),
-                                QStringLiteral("„%1“ wurde nicht gespeichert: %2.")
-                                    .arg(path, QString::fromStdString(result.why)),
-                                QMessageBox::Ok, parent);
+    if (!result.ok)
+        TellNotSaved(parent, path, result.why);
+    return result.ok;
+}
+
+void TellNotSaved(QWidget* parent, const QString& path, const std::string& why) {
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Nicht gespeichert"),
+        QStringLiteral("„%1“ wurde nicht gespeichert: %2.").arg(path, QString::fromStdString(why)),
+        QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    return false;
 }
 
 namespace {
@@ -66,8 +69,8 @@ QString DocumentsFolder() {
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers,
-                const QString& name) {
+std::optional<SavePlace> AskWhereToSave(QWidget* parent, const QString& title,
+                                        std::span<const SaveOffer> offers, const QString& name) {
     QStringList filters;
     for (const SaveOffer& offer : offers)
         filters << offer.filter;
@@ -80,10 +83,16 @@ void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { dialog.setDefaultSuffix(Suffix(filter)); });
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
     const auto chosen = static_cast<std::size_t>(
         std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    SaveOffered(parent, offers, chosen, dialog.selectedFiles().value(0));
+    return SavePlace{dialog.selectedFiles().value(0), chosen};
+}
+
+void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers,
+                const QString& name) {
+    if (const std::optional<SavePlace> place = AskWhereToSave(parent, title, offers, name))
+        SaveOffered(parent, offers, place->offer, place->path);
 }
 
 std::string PngOfSvg(const std::string& svg) {

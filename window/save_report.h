@@ -3,10 +3,13 @@
 
 #pragma once
 
+#include "window/background_save.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,11 +23,16 @@ namespace farbsuche {
 // over parent, and returns false.
 bool SaveReport(QWidget* parent, const QString& path, std::string_view content);
 
+// Tells in a German message box over parent that path was not saved, and why.
+void TellNotSaved(QWidget* parent, const QString& path, const std::string& why);
+
 // One kind of file a window can save: its entry in the save dialog, such as
-// "Grafik, PNG (*.png)", and its content.
+// "Grafik, PNG (*.png)", and its content, made at once or, for a file that
+// takes a while, in the background.
 struct SaveOffer {
     QString filter;
     std::function<std::string()> content;
+    BackgroundSave::Make contentInBackground;
 };
 
 // The offer a path is saved as when the user chose offers[chosen]: the file's own
@@ -34,12 +42,23 @@ std::size_t OfferForPath(std::span<const SaveOffer> offers, std::size_t chosen,
                          const QString& path);
 
 // Saves offers[OfferForPath(offers, chosen, path)] to path.
+// REQUIRES: that offer's content is made at once.
 bool SaveOffered(QWidget* parent, std::span<const SaveOffer> offers, std::size_t chosen,
                  const QString& path);
 
+// Where to save, and the offer chosen for it.
+struct SavePlace {
+    QString path;
+    std::size_t offer;
+};
+
 // Asks where to save, offering the offers' filters and name, without suffix, in
 // the documents folder; the chosen filter's suffix is added when none is typed.
-// Saves there unless the user cancels.
+// Nothing when the user cancels.
+std::optional<SavePlace> AskWhereToSave(QWidget* parent, const QString& title,
+                                        std::span<const SaveOffer> offers, const QString& name);
+
+// Asks where to save, and saves there unless the user cancels.
 void AskAndSave(QWidget* parent, const QString& title, std::span<const SaveOffer> offers,
                 const QString& name);
 

@@ -47,5 +47,31 @@ TEST_F(UnderGermanLocale, TheGermanFormHasSemicolonsTheProgramsWordsAndAByteOrde
         "Min: dr * dg * db;2;4711;50;128;205;1000;0\r\n");
 }
 
+// A long table is written a piece at a time; the pieces make the whole, with
+// the byte order mark once, at the start.
+TEST(FormatCsv, PiecesMakeTheWholeInBothForms) {
+    const std::vector<SearchOutcome> outcomes = {
+        {Sum, 0, 1, {1, 2, 3}, 4, true},
+        {Sum, 1, 2, {5, 6, 7}, 8, true},
+        {Product, 0, 3, {9, 10, 11}, 1000, false},
+    };
+    const std::span<const SearchOutcome> all(outcomes);
+    for (CsvForm form : {CsvForm::Machine, CsvForm::German}) {
+        EXPECT_EQ(SearchesCsvHeader(form) + SearchesCsvLines(all.first(2), form) +
+                      SearchesCsvLines(all.subspan(2), form),
+                  FormatCsv(outcomes, form));
+    }
+    EXPECT_EQ(SearchesCsvLines(all.subspan(2), CsvForm::German),
+              "Min: dr * dg * db;0;3;9;10;11;1000;0\r\n");
+}
+
+// LibreOffice Calc and Excel open 1,048,576 lines, the header's among them.
+TEST(FormatCsv, ASpreadsheetOpensAHeaderAndAtMost1048575Searches) {
+    EXPECT_TRUE(SpreadsheetOpens(1));
+    EXPECT_TRUE(SpreadsheetOpens(1'048'575));
+    EXPECT_FALSE(SpreadsheetOpens(1'048'576));
+    EXPECT_FALSE(SpreadsheetOpens(3'000'000));
+}
+
 } // namespace
 } // namespace farbsuche::experiment

@@ -140,6 +140,15 @@ TEST(ComparisonProgressText, CountsTheSearchesAndBeyondTenSecondsTheTimeLeft) {
         EXPECT_EQ(ComparisonProgressText(c.done, c.total, c.elapsed), c.text);
 }
 
+TEST(TooLongForSpreadsheetsText, NamesTheSearchesAndTheSpreadsheetsLimit) {
+    EXPECT_EQ(TooLongForSpreadsheetsText(3'000'000),
+              "3.000.000 Suchen sind, jede auf einer Zeile, mehr als LibreOffice Calc und Excel "
+              "öffnen: höchstens 1.048.575 Zeilen und die Kopfzeile; den Rest ließen sie weg. Die "
+              "Zusammenfassung je Maß hat alle Zahlen des Vergleichs auf wenigen Zeilen.");
+    EXPECT_EQ(SavingSearchesText(1'200'000, 3'000'000),
+              "Jede Suche wird gespeichert: 1.200.000 von 3.000.000");
+}
+
 TEST(PlatformRefusalText, SaysWhatInPlainWordsWithTheErrorsNumber) {
     EXPECT_EQ(PlatformRefusalText(PlatformPart::State, false, "405"),
               "Die Lernplattform hat den Stand nicht gespeichert (Fehlernummer 405). Die Farbsuche "

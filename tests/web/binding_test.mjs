@@ -243,8 +243,12 @@ test('a comparison advances a slice at a time and reports only when done', () =>
   assert.equal(result.startValue, '7');
   assert.equal(result.tableCells.worstMark, '← schlechteste');
   assert.equal(result.tableCells.rows.length, 3);
-  assert.equal(text(comparison.searchesCsv(false)).trimEnd().split('\n').length, 1 + 30);
-  assert.match(text(comparison.searchesCsv(true)), /^\uFEFFMaß;Lauf;Startwert;/);
+  assert.equal(text(comparison.searchesCsvHeader(false)).trimEnd().split('\n').length, 1);
+  assert.match(text(comparison.searchesCsvHeader(true)), /^\uFEFFMaß;Lauf;Startwert;/);
+  // Pieces beyond the end are cut at the end: 27 + 3 lines, then none.
+  assert.equal(text(comparison.searchesCsvLines(0, 27, false)).split('\n').length, 27 + 1);
+  assert.equal(text(comparison.searchesCsvLines(27, 10, false)).split('\n').length, 3 + 1);
+  assert.equal(text(comparison.searchesCsvLines(30, 10, false)), '');
   assert.match(text(result.summaryCsv), /^\uFEFFMaß;Suchen;/);
   assert.match(text(result.summaryCsvForPrograms), /^messung,suchen,/);
   assert.match(result.finished, /^Fertig mit 10 Suchen je Maß, höchstens 50 Generationen je Suche, Startwert 7\. Am schlechtesten schneidet .* ab\.$/);

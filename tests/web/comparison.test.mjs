@@ -159,3 +159,55 @@ test('settings outside their range are refused with a German line', async ({ pag
     await expect(dialog.getByRole('button', { name: 'Abbrechen' })).toBeDisabled();
   }
 });
+
+// 349,526 searches per measure are 1,048,578 lines and the header: two more
+// than LibreOffice Calc and Excel open.
+test('every search of a large comparison: asked first, saved with progress, stoppable',
+  async ({ page, open }) => {
+    await open('?startwert=4711');
+    await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+    const dialog = await fillSettings(page, 349_526, 1, '7');
+    await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+    await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 60_000 });
+    const everySearch = dialog.getByRole('button', { name: 'Jede Suche als CSV' });
+    const question = page.getByRole('dialog', { name: 'Zu viele Zeilen für eine Tabelle' });
+
+    // The summary instead: the answer the question offers first.
+    await everySearch.click();
+    await expect(question).toBeVisible();
+    await expect(question).toContainText('1.048.578 Suchen sind, jede auf einer Zeile, mehr als '
+      + 'LibreOffice Calc und Excel öffnen');
+    await expect(question.getByRole('button', { name: 'Zusammenfassung speichern' })).toBeFocused();
+    const summary = await saved(page, 'Zusammenfassung speichern');
+    expect(summary.name).toBe('farbsuche-vergleich-7.csv');
+    expect(summary.text.trimEnd().split('\n')).toHaveLength(4);
+    await expect(question).toBeHidden();
+    await expect(everySearch).toBeFocused();
+
+    // Every search all the same, counted on the way.
+    await everySearch.click();
+    const download = page.waitForEvent('download');
+    await question.getByRole('button', { name: 'Trotzdem jede Suche speichern' }).click();
+    await expect(page.locator('#comparison-count')).toHaveText(/^Jede Suche wird gespeichert: /);
+    const file = await download;
+    expect(file.suggestedFilename()).toBe('farbsuche-vergleich-7-suchen.csv');
+    const text = Buffer.concat(await (await file.createReadStream()).toArray()).toString('utf8');
+    expect(text.startsWith('\uFEFFMaß;Lauf;Startwert;')).toBe(true);
+    expect(text.split('\r\n')).toHaveLength(1 + 1_048_578 + 1);
+    await expect(page.locator('#comparison-count'))
+      .toHaveText('Jede Suche wird gespeichert: 1.048.578 von 1.048.578');
+
+    // For programs nothing is asked; "Abbrechen" stops it, and nothing comes.
+    await dialog.getByLabel('CSV für').selectOption('Programme');
+    let downloads = 0;
+    page.on('download', () => { downloads += 1; });
+    await everySearch.click();
+    await expect(question).toBeHidden();
+    const cancel = dialog.getByRole('button', { name: 'Abbrechen' });
+    await expect(cancel).toBeFocused();
+    await cancel.click();
+    await expect(page.locator('#comparison-count')).toHaveText('Abgebrochen.');
+    await expect(everySearch).toBeEnabled();
+    await page.waitForTimeout(500);
+    expect(downloads).toBe(0);
+  });

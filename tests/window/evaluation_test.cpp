@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -64,6 +66,16 @@ struct PrintedPdf {
     std::string text;
     int pages = 0;
 };
+
+// Saves what through the comparison and waits until it is saved or not.
+bool SaveComparison(CompareWindow& comparison, const std::filesystem::path& path,
+                    CompareWindow::CompareFile what) {
+    QSignalSpy saved(&comparison, &CompareWindow::Saved);
+    comparison.SaveTo(QString::fromStdString(path.string()), what);
+    if (saved.isEmpty() && !saved.wait(60000))
+        return false;
+    return saved.front().front().toBool();
+}
 
 PrintedPdf PrintToPdf(const std::function<bool(QPrinter&)>& print) {
     testing::TemporaryFolder folder;
@@ -187,10 +199,8 @@ TEST_F(Evaluation, TheComparisonGivesExactlyTheFiguresOfTheCommandLine) {
     testing::TemporaryFolder folder;
     const auto csv = folder.Path() / "vergleich.csv";
     const auto svg = folder.Path() / "vergleich.svg";
-    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(csv.string()),
-                                   CompareWindow::CompareFile::SearchesForPrograms));
-    ASSERT_TRUE(comparison->SaveTo(QString::fromStdString(svg.string()),
-                                   CompareWindow::CompareFile::PlotSvg));
+    ASSERT_TRUE(SaveComparison(*comparison, csv, CompareWindow::CompareFile::SearchesForPrograms));
+    ASSERT_TRUE(SaveComparison(*comparison, svg, CompareWindow::CompareFile::PlotSvg));
     const auto toolCsv = folder.Path() / "werkzeug.csv";
     const auto toolSvg = folder.Path() / "werkzeug.svg";
     ASSERT_EQ(testing::RunProgram(STATISTIK_PROGRAM,
@@ -237,8 +247,7 @@ TEST_F(Evaluation, AComparisonForPupils) {
     QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
     testing::TemporaryFolder folder;
     const auto summary = folder.Path() / "zusammenfassung.csv";
-    ASSERT_TRUE(comparison.SaveTo(QString::fromStdString(summary.string()),
-                                  CompareWindow::CompareFile::Summary));
+    ASSERT_TRUE(SaveComparison(comparison, summary, CompareWindow::CompareFile::Summary));
     const std::string csv = testing::ReadFile(summary);
     EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFMaß;Suchen;Gefunden;Anteil gefunden;")) << csv;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << "a header and a row per measure";
@@ -261,6 +270,72 @@ TEST_F(Evaluation, AComparisonForPupils) {
     EXPECT_NE(printed.text.find("← schlechteste"), std::string::npos) << printed.text;
     EXPECT_NE(printed.text.find("nur über die gefundenen Suchen"), std::string::npos)
         << printed.text;
+}
+
+// Answers the question that SaveTo asks before saving more searches than a
+// spreadsheet opens, by the button named answer, and keeps the question.
+void AnswerTheQuestionWith(const QString& answer, QString& question) {
+    QTimer::singleShot(0, [answer, &question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+}
+
+// 349,526 searches per measure are 1,048,578 lines and the header: two more
+// than LibreOffice Calc and Excel open.
+TEST_F(Evaluation, SavingEverySearchOfALargeComparisonWarnsShowsProgressAndNeverBlocks) {
+    CompareWindow& comparison = window.OpenComparison();
+    comparison.SetSettings(349'526, 1, 4711);
+    comparison.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 120000);
+    testing::TemporaryFolder folder;
+    const auto path = folder.Path() / "alle.csv";
+
+    // Asked first; the summary instead, as the default answer offers.
+    QString question;
+    AnswerTheQuestionWith(QStringLiteral("&Zusammenfassung speichern"), question);
+    ASSERT_TRUE(SaveComparison(comparison, path, CompareWindow::CompareFile::Searches));
+    EXPECT_TRUE(question.startsWith(QStringLiteral("1.048.578 Suchen sind, jede auf einer Zeile, "
+                                                   "mehr als LibreOffice Calc und Excel öffnen")))
+        << question.toStdString();
+    std::string csv = testing::ReadFile(path);
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFMaß;Suchen;Gefunden;")) << csv.substr(0, 80);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
+
+    // Every search all the same: in the background, with its progress counted
+    // in pieces, while no window is blocked.
+    AnswerTheQuestionWith(QStringLiteral("&Trotzdem jede Suche speichern"), question);
+    QSignalSpy saved(&comparison, &CompareWindow::Saved);
+    comparison.SaveTo(QString::fromStdString(path.string()), CompareWindow::CompareFile::Searches);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    auto* progress = comparison.findChildren<QProgressDialog*>().back();
+    QSignalSpy counted(progress->findChild<QProgressBar*>(), &QProgressBar::valueChanged);
+    ASSERT_TRUE(saved.wait(120000));
+    EXPECT_TRUE(saved.front().front().toBool());
+    EXPECT_GE(counted.size(), 2) << "counted on the way, not only at the end";
+    EXPECT_EQ(progress->maximum(), 1'048'578);
+    csv = testing::ReadFile(path);
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFMaß;Lauf;Startwert;")) << csv.substr(0, 80);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1'048'579);
+    EXPECT_EQ(comparison.Status(), QStringLiteral("Gespeichert: alle.csv"));
+
+    // For programs nothing is asked, and "Abbrechen", pressed at once, leaves
+    // nothing behind.
+    const auto stopped = folder.Path() / "abgebrochen.csv";
+    saved.clear();
+    comparison.SaveTo(QString::fromStdString(stopped.string()),
+                      CompareWindow::CompareFile::SearchesForPrograms);
+    progress = comparison.findChildren<QProgressDialog*>().back();
+    progress->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(saved.wait(120000));
+    EXPECT_FALSE(saved.front().front().toBool());
+    EXPECT_FALSE(std::filesystem::exists(stopped));
+    EXPECT_EQ(comparison.Status(), QStringLiteral("Gespeichert: alle.csv"));
 }
 
 // Saves through the window's own save dialog: chooses the dialog's first type,

@@ -8,6 +8,7 @@
 import { download, openDialog, showSvg } from './dialogs.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
+const linesPerPiece = 50_000; // of the file of every search, between two repaints
 
 // The core's table as a table of the page: each cell knows its heading, so a
 // narrow screen can show a measure's figures one under the other.
@@ -107,7 +108,7 @@ function runInWorkers(core, settings, onProgress, onResult, onFailure) {
       end();
       whole.delete();
     },
-    searchesCsv: async (forSpreadsheets) => whole.searchesCsv(forSpreadsheets),
+    comparison: whole,
   };
 }
 
@@ -134,7 +135,7 @@ function runOnPage(core, settings, onProgress, onResult) {
       cancelled = true;
       comparison.delete();
     },
-    searchesCsv: async (forSpreadsheets) => comparison.searchesCsv(forSpreadsheets),
+    comparison,
   };
 }
 
@@ -143,7 +144,8 @@ export class ComparisonView {
   // speaks it; finished() takes each comparison that is done. elements:
   // dialog, settings (the form), runs, generations, startValue, problem,
   // progress, count, settingsLine, table, plot, start, cancel, csvForm, csv,
-  // searchesCsv, svg.
+  // searchesCsv, svg, question (asked before more lines than a spreadsheet
+  // opens), questionText.
   constructor(core, say, notify, canStartWorkers, finished, elements) {
     this.core = core;
     this.say = say;
@@ -154,6 +156,7 @@ export class ComparisonView {
     this.texts = core.texts();
     this.run = null; // the comparison running or last done, until the next
     this.running = false;
+    this.saving = null; // the file of every search while it is written
     this.result = null;
     this.e = elements;
     this.e.runs.max = this.limits.maxRuns;
@@ -166,18 +169,84 @@ export class ComparisonView {
       event.preventDefault();
       this.start();
     };
-    this.e.cancel.onclick = () => this.cancel(this.texts.comparisonCancelled);
-    this.e.dialog.addEventListener('close', () => this.cancel(''));
-    const save = (button, suffix, content, type) => {
-      button.onclick = async () =>
-        download(`${this.result.fileName}${suffix}`, await content(), type);
+    this.e.cancel.onclick = () => {
+      if (this.saving) this.saving.stopped = true;
+      else this.cancel(this.texts.comparisonCancelled);
     };
-    const forSpreadsheets = () => this.e.csvForm.value === 'spreadsheets';
-    save(this.e.csv, '.csv', () => (forSpreadsheets() ? this.result.summaryCsv
-      : this.result.summaryCsvForPrograms), 'text/csv');
-    save(this.e.searchesCsv, '-suchen.csv', () => this.run.searchesCsv(forSpreadsheets()),
-      'text/csv');
-    save(this.e.svg, '.svg', () => this.result.plot, 'image/svg+xml');
+    this.e.dialog.addEventListener('close', () => {
+      if (this.saving) this.saving.stopped = true;
+      this.cancel('');
+    });
+    this.e.csv.onclick = () => this.saveSummary();
+    this.e.searchesCsv.onclick = () => this.saveSearches();
+    this.e.svg.onclick = () =>
+      download(`${this.result.fileName}.svg`, this.result.plot, 'image/svg+xml');
+  }
+
+  forSpreadsheets() {
+    return this.e.csvForm.value === 'spreadsheets';
+  }
+
+  saveSummary(forSpreadsheets = this.forSpreadsheets()) {
+    download(`${this.result.fileName}.csv`, forSpreadsheets ? this.result.summaryCsv
+      : this.result.summaryCsvForPrograms, 'text/csv');
+  }
+
+  // Every search, one per line, a piece at a time, so that the page stays
+  // usable and shows how far it is; asked first where a spreadsheet would not
+  // open all the lines.
+  async saveSearches() {
+    const forSpreadsheets = this.forSpreadsheets();
+    const { comparison } = this.run;
+    const total = comparison.total();
+    if (forSpreadsheets && !this.core.spreadsheetOpens(total)) {
+      const answer = await this.askForSpreadsheets(total);
+      if (answer === 'summary') this.saveSummary(forSpreadsheets);
+      if (answer !== 'every') return;
+    }
+    const saving = { stopped: false };
+    this.saving = saving;
+    this.setSavingLook(true);
+    const pieces = [comparison.searchesCsvHeader(forSpreadsheets)];
+    for (let first = 0; first < total && !saving.stopped; first += linesPerPiece) {
+      this.showSaving(first, total);
+      await new Promise((resolve) => { setTimeout(resolve, 0); });
+      if (!saving.stopped)
+        pieces.push(comparison.searchesCsvLines(first, linesPerPiece, forSpreadsheets));
+    }
+    this.saving = null;
+    this.setSavingLook(false);
+    if (saving.stopped) {
+      this.e.count.textContent = this.texts.comparisonCancelled;
+      return;
+    }
+    this.showSaving(total, total);
+    download(`${this.result.fileName}-suchen.csv`, new Blob(pieces), 'text/csv');
+  }
+
+  // Resolves to the button chosen: 'summary', 'every' or '' (Abbrechen, Esc).
+  askForSpreadsheets(total) {
+    const { question } = this.e;
+    this.e.questionText.textContent = this.core.tooLongForSpreadsheets(total);
+    question.returnValue = '';
+    question.showModal();
+    return new Promise((resolve) => {
+      question.addEventListener('close', () => resolve(question.returnValue), { once: true });
+    });
+  }
+
+  showSaving(done, total) {
+    this.e.progress.max = total;
+    this.e.progress.value = done;
+    this.e.count.textContent = this.core.savingSearches(done, total);
+  }
+
+  // While the file is written, "Abbrechen" stops it and nothing else starts.
+  setSavingLook(saving) {
+    this.e.start.disabled = saving;
+    this.e.cancel.disabled = !saving;
+    for (const button of [this.e.csv, this.e.searchesCsv, this.e.svg]) button.disabled = saving;
+    (saving ? this.e.cancel : this.e.searchesCsv).focus();
   }
 
   open(startValue) {

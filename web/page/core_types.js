@@ -146,6 +146,8 @@
  * @property {string} comparison
  * @property {string} answer
  * @property {string} guide
+ * @property {string} saveSummary
+ * @property {string} saveEverySearch
  */
 
 /**

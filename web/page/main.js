@@ -44,7 +44,8 @@ function makeTools(core, lesson, view, notice, begin) {
   const comparison = new ComparisonView(core, (text) => view.say(text),
     (text) => notice.tell(text), servedOverHttp, (done) => view.record(lesson.noteComparison(done)),
     byIds('comparison-', 'dialog settings runs generations start-value problem progress count '
-      + 'settings-line table plot start cancel csv-form csv searches-csv svg'));
+      + 'settings-line table plot start cancel csv-form csv searches-csv svg question '
+      + 'question-text'));
   byId('open-comparison').onclick = () => comparison.open(view.frame.startValue);
   new GuideView(core, { open: byId('open-guide'), ...byIds('guide-', 'dialog text') });
   new FoldedTools({ toggle: byId('tools-toggle'), tools: byId('tools') });
@@ -105,7 +106,7 @@ function startLesson(core) {
   // Placed once the tools are whole, which decides the stage's size.
   fitClientArea(core, view.page.stage, area, controls, layout);
   new FoundFaceGuard(core, view, [controls.Command1, controls.Command2]);
-  view.returnFocusFrom(byId('tools'), document.querySelectorAll('dialog'));
+  view.returnFocusFrom(byId('tools'), document.querySelectorAll('body > dialog'));
   // The lesson is whole: it shows, and the focus goes where the lesson says.
   document.documentElement.dataset.ready = 'true';
   controls[view.frame.focus].focus();
