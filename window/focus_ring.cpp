@@ -5,17 +5,35 @@
 
 #include "window/colour_display.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace farbsuche {
 
 namespace {
 
-constexpr int Band = 2; // each of the two bands, in device-independent pixels
+// Where a widget other than the control shows its words: a label's text, a
+// button whole.
+QRect WordsOf(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const int flags = static_cast<int>(label->alignment()) | Qt::TextShowMnemonic |
+                          (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    }
+    return widget.rect();
+}
 
 } // namespace
+
+int FocusRing::Band() const {
+    return std::max(2, fontMetrics().height() / 8);
+}
 
 FocusRing::FocusRing(QWidget& area) : QWidget(&area), area_(area) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -41,12 +59,21 @@ void FocusRing::Place() {
         hide();
         return;
     }
+    const int band = Band();
     const QRect place(target_->mapTo(&area_, QPoint(0, 0)), target_->size());
-    const QRect around = place.adjusted(-2 * Band, -2 * Band, 2 * Band, 2 * Band);
-    setGeometry(around);
-    // A region of the two bands only, so the control inside shows through.
-    setMask(QRegion(rect()).subtracted(
-        QRegion(rect().adjusted(2 * Band, 2 * Band, -2 * Band, -2 * Band))));
+    setGeometry(place.adjusted(-2 * band, -2 * band, 2 * band, 2 * band));
+    // A region of the two bands only, so the control inside shows through,
+    // and none of the words beside it.
+    QRegion ring = QRegion(rect()).subtracted(
+        QRegion(rect().adjusted(2 * band, 2 * band, -2 * band, -2 * band)));
+    for (const QWidget* other : area_.findChildren<QWidget*>()) {
+        const bool hasWords =
+            qobject_cast<const QLabel*>(other) || qobject_cast<const QAbstractButton*>(other);
+        if (hasWords && other != target_ && !target_->isAncestorOf(other) &&
+            other->isVisibleTo(&area_))
+            ring -= WordsOf(*other).translated(other->mapTo(&area_, QPoint(0, 0)) - pos());
+    }
+    setMask(ring);
     raise();
     show();
     update();
@@ -59,6 +86,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::PaletteChange:
+    case QEvent::FontChange:
         if (watched == target_ || watched == &area_)
             Place();
         break;
@@ -72,7 +100,8 @@ void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor outer = ReadableOn(area_.palette().color(QPalette::Window));
     painter.fillRect(rect(), outer);
-    painter.fillRect(rect().adjusted(Band, Band, -Band, -Band), Qt::black);
+    const int band = Band();
+    painter.fillRect(rect().adjusted(band, band, -band, -band), Qt::black);
 }
 
 } // namespace farbsuche

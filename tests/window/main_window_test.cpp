@@ -17,6 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -326,6 +329,66 @@ TEST_F(MainWindowTest, TheFocusRingStandsOutFromTheControlAndTheBackground) {
         EXPECT_GE(ContrastRatio(outer, background), 4.5);
         EXPECT_GE(ContrastRatio(inner, face), 3.0);
     }
+}
+
+// On a projector the ring's bands grow with the text, in every window.
+TEST_F(MainWindowTest, TheFocusRingGrowsWithTheZoomInEveryWindow) {
+    HistoryWindow& history = window.OpenHistory();
+    const FocusRing* rings[] = {window.findChild<FocusRing*>(), history.findChild<FocusRing*>()};
+    const int before[] = {rings[0]->Band(), rings[1]->Band()};
+    EXPECT_EQ(before[0], 2);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int step = 0; step < 5; ++step)
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    ASSERT_EQ(window.ZoomPercent(), 300);
+    QApplication::processEvents(); // the windows hear of the larger text
+    for (int i : {0, 1})
+        EXPECT_GE(rings[i]->Band(), 2 * before[i]) << "window " << i;
+    const QRect around = rings[0]->Target()->geometry();
+    const int band = rings[0]->Band();
+    EXPECT_EQ(rings[0]->geometry(), around.adjusted(-2 * band, -2 * band, 2 * band, 2 * band));
+}
+
+// A label set close to its field, as a form lays it out at a large zoom: the
+// ring around the field leaves the label's words as they are, and still
+// shows on the field's other sides.
+TEST(FocusRing, LeavesTheWordsBesideTheControlAsTheyAre) {
+    QWidget area;
+    auto* label = new QLabel(QStringLiteral("Start&wert:"), &area);
+    auto* field = new QLineEdit(&area);
+    label->setBuddy(field);
+    auto* row = new QHBoxLayout(&area);
+    row->setSpacing(0);
+    row->addWidget(label);
+    row->addWidget(field);
+    const FocusRing* ring = new FocusRing(area);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    field->setFocus();
+    QTRY_COMPARE(ring->Target(), field);
+    const QRect words(label->mapTo(&area, QPoint(0, 0)), label->size());
+    ASSERT_TRUE(ring->geometry().intersects(words)) << "the ring reaches the label";
+    const QRect below(field->geometry().left(), field->geometry().bottom() + 1, field->width(),
+                      2 * ring->Band());
+    const QImage withRing = area.grab().toImage();
+    const_cast<FocusRing*>(ring)->hide();
+    const QImage withoutRing = area.grab().toImage();
+    // Every pixel of the words' ink, as drawn without the ring, is drawn so with it.
+    int ink = 0;
+    for (int y = words.top(); y <= words.bottom(); ++y) {
+        for (int x = words.left(); x <= words.right(); ++x) {
+            if (qGray(withoutRing.pixel(x, y)) > 160)
+                continue;
+            ++ink;
+            ASSERT_EQ(withRing.pixel(x, y), withoutRing.pixel(x, y))
+                << "covered at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(ink, 20) << "the words are drawn";
+    EXPECT_NE(withRing.copy(below), withoutRing.copy(below)) << "no ring below the field";
 }
 
 TEST_F(MainWindowTest, TheWindowAndTheOnesItOpensCarryTheProgramIcon) {
