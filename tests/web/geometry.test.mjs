@@ -271,3 +271,42 @@ for (const [width, height, note] of [[390, 844, true], [1366, 768, false]]) {
     expect(scrolls).toBe(note);
   });
 }
+
+// The ring a focused control wears reaches as far as its widest shadow or its
+// outline; no word of the label around the control lies within that reach,
+// in the toolbar or in any dialog.
+test('the focus ring never covers the words beside a control', async ({ page, open }) => {
+  await open('?startwert=4711');
+  await page.keyboard.press('Tab'); // the keyboard shows the ring, as for a person
+  for (const dialog of [null, 'start-value-dialog', 'history-dialog', 'comparison-dialog']) {
+    if (dialog) await page.evaluate((id) => document.getElementById(id).showModal(), dialog);
+    const covered = await page.evaluate((id) => {
+      const scope = id ? document.getElementById(id) : document.getElementById('tools');
+      const found = [];
+      for (const label of scope.querySelectorAll('label')) {
+        const field = label.querySelector('input, select, textarea');
+        if (!field || !field.checkVisibility()) continue;
+        field.focus();
+        const style = getComputedStyle(field);
+        const spreads = [...style.boxShadow.matchAll(/(-?[\d.]+)px/g)].map((m) => Number(m[1]));
+        const reach = Math.max(...spreads,
+          parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset));
+        const box = field.getBoundingClientRect();
+        const words = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+        for (let text = words.nextNode(); text; text = words.nextNode()) {
+          if (field.contains(text) || !text.textContent.trim()) continue;
+          const range = document.createRange();
+          range.selectNodeContents(text);
+          for (const rect of range.getClientRects()) {
+            if (rect.right > box.left - reach && rect.left < box.right + reach
+              && rect.bottom > box.top - reach && rect.top < box.bottom + reach)
+              found.push(`${label.textContent.trim().slice(0, 30)}: ${reach} px`);
+          }
+        }
+      }
+      return found;
+    }, dialog);
+    expect(covered, dialog ?? 'toolbar').toEqual([]);
+    if (dialog) await page.evaluate((id) => document.getElementById(id).close(), dialog);
+  }
+});
