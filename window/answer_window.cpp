@@ -88,6 +88,7 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
     ShowAnswer();
     new FocusRing(*this);
     CloseWithKeys(*this);
+    KeepAltLettersOutOfFields(*this);
 }
 
 std::optional<ScoreMeasure> AnswerWindow::Chosen() const {

@@ -122,6 +122,7 @@ CompareWindow::CompareWindow(QWidget* parent)
     resize(DesignedSize);
     new FocusRing(*this);
     CloseWithKeys(*this);
+    KeepAltLettersOutOfFields(*this);
 }
 
 void CompareWindow::SetSettings(int runs, int maxGenerations, std::uint64_t seed) {

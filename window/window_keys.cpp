@@ -4,6 +4,7 @@
 #include "window/window_keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -32,6 +33,33 @@ void CloseWithKeys(QWidget& window) {
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
     window.addAction(close);
+}
+
+namespace {
+
+class AltLetterFilter : public QObject {
+public:
+    explicit AltLetterFilter(QWidget& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::ShiftModifier;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return held == Qt::AltModifier && !key.text().isEmpty() && key.text().front().isLetter() &&
+               widget && window_.isAncestorOf(widget);
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
+
+void KeepAltLettersOutOfFields(QWidget& window) {
+    qApp->installEventFilter(new AltLetterFilter(window));
 }
 
 } // namespace farbsuche

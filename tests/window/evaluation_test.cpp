@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
@@ -405,6 +406,20 @@ TEST_F(Evaluation, PrintingKeepsItsLetterAndTheFilesTheirNames) {
         }
     }
     EXPECT_EQ(history.FileName(), QStringLiteral("farbsuche-verlauf-4711"));
+
+    // Before a result „Drucken…“ and „Speichern…“ are off: their letters type
+    // nothing into the start value; a letter alone still does.
+    comparison.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&comparison));
+    auto* startValue = comparison.findChild<QLineEdit*>();
+    startValue->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), startValue);
+    startValue->setText(QStringLiteral("7"));
+    QTest::keyClick(startValue, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(startValue, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(startValue->text(), QStringLiteral("7"));
+    QTest::keyClick(startValue, Qt::Key_1);
+    EXPECT_EQ(startValue->text(), QStringLiteral("71"));
     comparison.SetSettings(5, 10, 7);
     comparison.Start();
     QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
