@@ -3,9 +3,13 @@
 
 #include "window/print_chart.h"
 
+#include "window/save_report.h"
+
 #include <QAbstractButton>
 #include <QDate>
+#include <QDir>
 #include <QFont>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -66,6 +70,11 @@ void PrintWithDialog(QWidget* parent, const QString& name, const QString& title,
     printer.setDocName(name);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("%1 drucken").arg(title));
+    // Qt proposes a file in the home or working folder; files go to the
+    // documents folder, as the save dialogs offer them. Setting the printer's
+    // file instead would make printing to a file the dialog's first choice.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        file->setText(QDir(DocumentsFolder()).filePath(name + QStringLiteral(".pdf")));
     if (dialog.exec() == QDialog::Accepted)
         PrintChart(printer, title, lines, svg, table);
 }

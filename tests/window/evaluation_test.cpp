@@ -11,9 +11,11 @@
 #include "window/compare_window.h"
 #include "window/comparison_run.h"
 #include "window/history_window.h"
+#include "window/save_report.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -424,6 +426,22 @@ TEST_F(Evaluation, PrintingKeepsItsLetterAndTheFilesTheirNames) {
     comparison.Start();
     QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
     EXPECT_EQ(comparison.FileName(), QStringLiteral("farbsuche-vergleich-7"));
+
+    // The print dialog proposes the same name, in the documents folder.
+    QString proposed;
+    QTimer::singleShot(0, [&proposed] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = file->text();
+        dialog->reject();
+    });
+    for (QPushButton* button : history.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("&Drucken…"))
+            button->click();
+    }
+    EXPECT_EQ(proposed,
+              QDir(DocumentsFolder()).filePath(QStringLiteral("farbsuche-verlauf-4711.pdf")));
 }
 
 TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
