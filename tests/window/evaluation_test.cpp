@@ -11,7 +11,6 @@
 #include "window/compare_window.h"
 #include "window/comparison_run.h"
 #include "window/history_window.h"
-#include "window/save_report.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +23,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -427,7 +427,10 @@ TEST_F(Evaluation, PrintingKeepsItsLetterAndTheFilesTheirNames) {
     QTRY_VERIFY_WITH_TIMEOUT(!comparison.IsRunning(), 60000);
     EXPECT_EQ(comparison.FileName(), QStringLiteral("farbsuche-vergleich-7"));
 
-    // The print dialog proposes the same name, in the documents folder.
+    // The print dialog proposes the same name, in the documents folder, which
+    // is made for the test where the desktop has none yet.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool made = QDir().mkpath(documents) && QDir(documents).isEmpty();
     QString proposed;
     QTimer::singleShot(0, [&proposed] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -440,8 +443,9 @@ TEST_F(Evaluation, PrintingKeepsItsLetterAndTheFilesTheirNames) {
         if (button->text() == QStringLiteral("&Drucken…"))
             button->click();
     }
-    EXPECT_EQ(proposed,
-              QDir(DocumentsFolder()).filePath(QStringLiteral("farbsuche-verlauf-4711.pdf")));
+    EXPECT_EQ(proposed, QDir(documents).filePath(QStringLiteral("farbsuche-verlauf-4711.pdf")));
+    if (made)
+        QDir(documents).removeRecursively();
 }
 
 TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
