@@ -7,8 +7,8 @@
 // carry the core's values as they are, described for the page's scripts in
 // web/page/core_types.js. Arrays of varying length are JavaScript arrays of
 // such objects.
-#include "experiment/experiment.h"
 #include "experiment/csv_report.h"
+#include "experiment/experiment.h"
 #include "experiment/history.h"
 #include "experiment/number_format.h"
 #include "experiment/outcome.h"
