@@ -29,4 +29,13 @@ constexpr bool SpreadsheetOpens(long searches) {
     return searches < SpreadsheetLines;
 }
 
+// Whether a file of these searches is more than its reader opens: a file for
+// spreadsheets can be; one for programs never is.
+constexpr bool TooLongForItsReader(long searches, CsvForm form) {
+    return form == CsvForm::German && !SpreadsheetOpens(searches);
+}
+
+// The searches a face writes between two reports of its progress.
+inline constexpr long SearchesPerSavedPiece = 50'000;
+
 } // namespace farbsuche::experiment

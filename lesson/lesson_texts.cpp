@@ -104,6 +104,10 @@ std::string ComparisonFileName(std::uint64_t startValue) {
     return "farbsuche-vergleich-" + std::to_string(startValue);
 }
 
+std::string TooLongForSpreadsheetsTitle() {
+    return "Zu viele Zeilen für eine Tabelle";
+}
+
 std::string TooLongForSpreadsheetsText(long searches) {
     return experiment::GermanWhole(searches) + " Suchen sind, jede auf einer Zeile, mehr als " +
            "LibreOffice Calc und Excel öffnen: höchstens " +

@@ -61,6 +61,9 @@ std::string ComparisonProgressText(long done, long total, long elapsedMillisecon
 std::string HistoryFileName(std::uint64_t startValue);
 std::string ComparisonFileName(std::uint64_t startValue);
 
+// The title above TooLongForSpreadsheetsText.
+std::string TooLongForSpreadsheetsTitle();
+
 // Why a file of every search, one per line, is too long for a spreadsheet,
 // before it is written: "3.000.000 Suchen sind …".
 // REQUIRES: !experiment::SpreadsheetOpens(searches).

@@ -118,6 +118,7 @@ struct Limits {
     int maxRuns = experiment::MaxRuns;
     int defaultMaxGenerations = experiment::DefaultMaxGenerations;
     int maxGenerationCap = experiment::MaxGenerationCap;
+    int searchesPerSavedPiece = experiment::SearchesPerSavedPiece;
 };
 
 Limits ComparisonLimits() {
@@ -176,6 +177,7 @@ struct Texts {
     std::string plotScrolls = PlotScrollsText();
     std::string classLinkUnavailable = ClassLinkUnavailableText();
     std::string keptLessonUnreadable = KeptLessonUnreadableText();
+    std::string tooLongForSpreadsheetsTitle = TooLongForSpreadsheetsTitle();
     ToolCaptions captions;
 };
 
@@ -386,6 +388,10 @@ long TakeShare(Comparison& comparison, long first, const val& packed) {
     return comparison.Take(first, emscripten::convertJSArrayToNumberVector<int>(packed));
 }
 
+bool TooLongForItsReader(long searches, bool forSpreadsheets) {
+    return experiment::TooLongForItsReader(searches, CsvFormFor(forSpreadsheets));
+}
+
 val SearchesCsvHeader(const Comparison& comparison, bool forSpreadsheets) {
     return Bytes(comparison.SearchesCsvHeader(CsvFormFor(forSpreadsheets)));
 }
@@ -494,7 +500,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("defaultRuns", &Limits::defaultRuns)
         .field("maxRuns", &Limits::maxRuns)
         .field("defaultMaxGenerations", &Limits::defaultMaxGenerations)
-        .field("maxGenerationCap", &Limits::maxGenerationCap);
+        .field("maxGenerationCap", &Limits::maxGenerationCap)
+        .field("searchesPerSavedPiece", &Limits::searchesPerSavedPiece);
     value_object<Pace>("Pace")
         .field("perSecond", &Pace::perSecond)
         .field("text", &Pace::text)
@@ -532,6 +539,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("plotScrolls", &Texts::plotScrolls)
         .field("classLinkUnavailable", &Texts::classLinkUnavailable)
         .field("keptLessonUnreadable", &Texts::keptLessonUnreadable)
+        .field("tooLongForSpreadsheetsTitle", &Texts::tooLongForSpreadsheetsTitle)
         .field("captions", &Texts::captions);
     value_object<GuideRun>("GuideRun")
         .field("text", &GuideRun::text)
@@ -633,7 +641,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("reasonCount", &ReasonCountText);
     function("comparisonProgress", &ComparisonProgressText);
     function("platformRefusal", &PlatformRefusalText);
-    function("spreadsheetOpens", &experiment::SpreadsheetOpens);
+    function("tooLongForItsReader", &TooLongForItsReader);
     function("tooLongForSpreadsheets", &TooLongForSpreadsheetsText);
     function("savingSearches", &SavingSearchesText);
     function("arrangementFor", &ArrangementFor);

@@ -236,7 +236,7 @@ namespace {
 BackgroundSave::Make SearchesInPieces(std::shared_ptr<const ComparisonResult> result,
                                       experiment::CsvForm form) {
     return [result, form](const BackgroundSave::Progress& progress) -> std::optional<std::string> {
-        constexpr std::size_t piece = 50'000;
+        constexpr auto piece = static_cast<std::size_t>(experiment::SearchesPerSavedPiece);
         const std::span<const experiment::SearchOutcome> all(result->outcomes);
         const auto total = static_cast<long>(all.size());
         std::string csv = experiment::SearchesCsvHeader(form);
@@ -287,7 +287,8 @@ void CompareWindow::SaveTo(const QString& path, CompareFile what) {
     auto chosen =
         static_cast<CompareFile>(OfferForPath(offers, static_cast<std::size_t>(what), path));
     if (chosen == CompareFile::Searches &&
-        !experiment::SpreadsheetOpens(static_cast<long>(result_->outcomes.size()))) {
+        experiment::TooLongForItsReader(static_cast<long>(result_->outcomes.size()),
+                                        experiment::CsvForm::German)) {
         const std::optional<CompareFile> instead = AskForSpreadsheets();
         if (!instead)
             return;
@@ -313,7 +314,7 @@ void CompareWindow::SaveTo(const QString& path, CompareFile what) {
 // Before every search goes into more lines than a spreadsheet opens: the
 // summary instead, every search all the same, or nothing.
 std::optional<CompareWindow::CompareFile> CompareWindow::AskForSpreadsheets() {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Zu viele Zeilen für eine Tabelle"),
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(TooLongForSpreadsheetsTitle()),
                     QString::fromStdString(
                         TooLongForSpreadsheetsText(static_cast<long>(result_->outcomes.size()))),
                     QMessageBox::Cancel, this);

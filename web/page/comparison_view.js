@@ -8,7 +8,6 @@
 import { download, openDialog, showSvg } from './dialogs.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
-const linesPerPiece = 50_000; // of the file of every search, between two repaints
 
 // The core's table as a table of the page: each cell knows its heading, so a
 // narrow screen can show a measure's figures one under the other.
@@ -199,7 +198,7 @@ export class ComparisonView {
     const forSpreadsheets = this.forSpreadsheets();
     const { comparison } = this.run;
     const total = comparison.total();
-    if (forSpreadsheets && !this.core.spreadsheetOpens(total)) {
+    if (this.core.tooLongForItsReader(total, forSpreadsheets)) {
       const answer = await this.askForSpreadsheets(total);
       if (answer === 'summary') this.saveSummary(forSpreadsheets);
       if (answer !== 'every') return;
@@ -208,11 +207,12 @@ export class ComparisonView {
     this.saving = saving;
     this.setSavingLook(true);
     const pieces = [comparison.searchesCsvHeader(forSpreadsheets)];
-    for (let first = 0; first < total && !saving.stopped; first += linesPerPiece) {
+    const piece = this.limits.searchesPerSavedPiece; // between two repaints
+    for (let first = 0; first < total && !saving.stopped; first += piece) {
       this.showSaving(first, total);
       await new Promise((resolve) => { setTimeout(resolve, 0); });
       if (!saving.stopped)
-        pieces.push(comparison.searchesCsvLines(first, linesPerPiece, forSpreadsheets));
+        pieces.push(comparison.searchesCsvLines(first, piece, forSpreadsheets));
     }
     this.saving = null;
     this.setSavingLook(false);

@@ -58,6 +58,7 @@
  * @property {number} maxRuns
  * @property {number} defaultMaxGenerations
  * @property {number} maxGenerationCap
+ * @property {number} searchesPerSavedPiece between two reports of saving's progress
  */
 
 /**
@@ -167,6 +168,7 @@
  * @property {string} plotScrolls below a plot wider than a phone's screen
  * @property {string} classLinkUnavailable where no pupil could open the page's address
  * @property {string} keptLessonUnreadable
+ * @property {string} tooLongForSpreadsheetsTitle
  * @property {ToolCaptions} captions
  */
 
