@@ -74,11 +74,11 @@ std::string FormatHistoryCsv(std::span<const ColourHistory> colours,
 
 // The parent's distance by generation as an SVG document, the target and start
 // value in its title: each stretch drawn in the colour of the measure in force
-// then, each run a line of its own, labelled when there are several, a dashed
-// line at the found threshold (ColourSearch::FoundBelow), and a legend with the
-// three captions. A run that never left its first generation is left out; a run
-// that went exactly an earlier one's way is drawn dashed just below it, and the
-// legend says so. Labels stay inside the axes and clear of each other.
+// then, each run a line of its own that ends in a mark, a dashed line at the
+// found threshold (ColourSearch::FoundBelow), and beside the axes a legend with
+// the three captions and, where there are several runs, each run by its number
+// and last generation; beyond nine runs the rest are summed up. A run on an
+// earlier one's way is drawn dashed just below it, and the legend says so.
 std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget target);
 
 // The chart of colours[index]; an empty chart where there is no such colour.

@@ -66,8 +66,8 @@ struct ComparisonShares {
 // What a comparison's report says of each measure, for runsPerMeasure searches.
 ComparisonShares SharesOf(const experiment::ComparisonReport& report, int runsPerMeasure);
 
-// The words of the answer step, the same in every face.
-inline constexpr char AnswerTitle[] = "Antwort geben";
+// The words of the answer step, the same in every face; its title is
+// AnswerCaption's.
 inline constexpr char AnswerQuestion[] = "Welches Maß ist das schlechteste?";
 inline constexpr char ReasonLabel[] = "Warum? Ein oder zwei Sätze";
 inline constexpr char SendLabel[] = "Antwort abschicken";

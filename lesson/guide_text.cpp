@@ -6,6 +6,7 @@
 #include "experiment/number_format.h"
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
+#include "lesson/tool_captions.h"
 #include "search/colour_search.h"
 
 namespace farbsuche {
@@ -121,58 +122,66 @@ Piece SameColourUnder(std::string where) {
                    "Maß: so lassen sich die Maße an einer Farbe vergleichen.")}};
 }
 
+// Where the window's menu offers an action: "Suche → Neue Farbe (Strg+N)".
+std::string MenuEntry(const char* menu, const char* caption, std::string_view keys = {}) {
+    std::string entry = WithoutAccessKey(menu) + " → " + WithoutAccessKey(caption);
+    if (!keys.empty())
+        entry += " (" + std::string(keys) + ")";
+    return entry;
+}
+
 void AddWindowHelpers(std::vector<Piece>& guide) {
     guide.push_back({Kind::Heading, {Plain("Hilfen im Menü")}});
     guide.push_back({Kind::ListItem,
-                     {Strong("Suche → Automatisch weiter"),
+                     {Strong(MenuEntry(SearchMenuCaption, AutomaticCaption)),
                       Plain(" (F5) drückt „Nächste Generation“ von selbst, bis die Farbe "
                             "gefunden ist, die Suche nicht mehr vorankommt oder du klickst.")}});
-    guide.push_back(SameColourUnder("Suche → Gleiche Farbe mit"));
+    guide.push_back(SameColourUnder(MenuEntry(SearchMenuCaption, SameColourUnderCaption)));
     guide.push_back({Kind::ListItem,
-                     {Strong("Ansicht → Bewertungen zeigen"),
+                     {Strong(MenuEntry(ViewMenuCaption, ShowScoresCaption)),
                       Plain(" (Strg+B) schreibt auf jedes Feld seine Bewertung und umrahmt die "
                             "Farbe, welche die nächste Mittelfarbe wird. Eine Zeile unter dem "
                             "Fenster erklärt die Zeichen.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong("Ansicht → Größer"),
+                     {Strong(MenuEntry(ViewMenuCaption, LargerCaption)),
                       Plain(" (Strg++) vergrößert das Fenster, etwa für einen Beamer.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong("Auswertung → Verlauf"),
+                     {Strong(MenuEntry(EvaluationMenuCaption, HistoryCaption)),
                       Plain(" (Strg+H) zeigt, wie weit die Mittelfarbe in jeder Generation vom "
                             "Hintergrund entfernt war.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong("Auswertung → Maße vergleichen"),
+                     {Strong(MenuEntry(EvaluationMenuCaption, ComparisonCaption)),
                       Plain(" (Strg+M) lässt jedes Maß viele Suchen machen und zeigt, wie oft "
                             "und wie schnell es die Farbe findet.")}});
-    guide.push_back(GiveAnswer("Auswertung → Antwort geben (Strg+G)"));
+    guide.push_back(GiveAnswer(MenuEntry(EvaluationMenuCaption, AnswerCaption, "Strg+G")));
 }
 
 void AddPageHelpers(std::vector<Piece>& guide) {
     guide.push_back({Kind::Heading, {Plain("Hilfen über dem Raster")}});
     guide.push_back({Kind::ListItem,
-                     {Strong("Automatisch weiter"),
+                     {Strong(WithoutAccessKey(AutomaticCaption)),
                       Plain(" drückt „Nächste Generation“ von selbst, bis die Farbe gefunden "
                             "ist, die Suche nicht mehr vorankommt oder du im Raster klickst oder "
                             "eine Taste drückst.")}});
-    guide.push_back(SameColourUnder("Gleiche Farbe mit"));
+    guide.push_back(SameColourUnder(WithoutAccessKey(SameColourUnderCaption)));
     guide.push_back({Kind::ListItem,
-                     {Strong("Bewertungen zeigen"),
+                     {Strong(WithoutAccessKey(ShowScoresCaption)),
                       Plain(" schreibt auf jedes Feld seine Bewertung und umrahmt die Farbe, "
                             "welche die nächste Mittelfarbe wird. Eine Zeile unter dem Raster "
                             "erklärt die Zeichen.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong("Startwert …"),
+                     {Strong(WithoutAccessKey(StartValueCaption)),
                       Plain(" beginnt mit einem Startwert, den die ganze Klasse teilt: Der Link "
                             "mit ?startwert= gibt allen die gleiche Farbe.")}});
-    guide.push_back(
-        {Kind::ListItem,
-         {Strong("Verlauf"), Plain(" zeigt, wie weit die Mittelfarbe in jeder Generation vom "
-                                   "Hintergrund entfernt war.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong("Maße vergleichen"),
+                     {Strong(WithoutAccessKey(HistoryCaption)),
+                      Plain(" zeigt, wie weit die Mittelfarbe in jeder Generation vom "
+                            "Hintergrund entfernt war.")}});
+    guide.push_back({Kind::ListItem,
+                     {Strong(WithoutAccessKey(ComparisonCaption)),
                       Plain(" lässt jedes Maß viele Suchen machen und zeigt, wie oft und wie "
                             "schnell es die Farbe findet.")}});
-    guide.push_back(GiveAnswer("Antwort geben"));
+    guide.push_back(GiveAnswer(WithoutAccessKey(AnswerCaption)));
 }
 
 // Where each face offers an action: the window's menu entry with its keys, or
@@ -183,12 +192,15 @@ struct Places {
 
 Places PlacesOn(GuideFace face) {
     if (face == GuideFace::Window)
-        return {"Suche → Neue Farbe (Strg+N)", "Suche → Gleiche Farbe, neu beginnen (Strg+R)",
-                "Suche → Gleiche Farbe mit",   "Suche → Startwert …",
-                "Ansicht → Vollbild (F11)",    "Auswertung → Maße vergleichen"};
-    return {"Neue Farbe",        "Gleiche Farbe, neu beginnen",
-            "Gleiche Farbe mit", "Startwert …",
-            "Vollbild",          "Maße vergleichen"};
+        return {MenuEntry(SearchMenuCaption, NewColourCaption, "Strg+N"),
+                MenuEntry(SearchMenuCaption, SameColourCaption, "Strg+R"),
+                MenuEntry(SearchMenuCaption, SameColourUnderCaption),
+                MenuEntry(SearchMenuCaption, StartValueCaption),
+                MenuEntry(ViewMenuCaption, FullScreenCaption, "F11"),
+                MenuEntry(EvaluationMenuCaption, ComparisonCaption)};
+    return {WithoutAccessKey(NewColourCaption),       WithoutAccessKey(SameColourCaption),
+            WithoutAccessKey(SameColourUnderCaption), WithoutAccessKey(StartValueCaption),
+            WithoutAccessKey(FullScreenCaption),      WithoutAccessKey(ComparisonCaption)};
 }
 
 void AddBeginningAgain(std::vector<Piece>& guide, const Places& places) {

@@ -167,6 +167,11 @@ std::string KeptLessonUnreadableText() {
     return "Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.";
 }
 
+std::string PlatformNotJoinedText() {
+    return "Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, aber die "
+           "Lernplattform erfährt nichts von ihr.";
+}
+
 std::string PlotScrollsText() {
     return "Die Grafik ist breiter als der Bildschirm: zur Seite wischen, um sie ganz zu sehen.";
 }

@@ -92,6 +92,9 @@ std::string PlatformRefusalText(PlatformPart part, bool reading, const std::stri
 // A lesson kept last time that cannot be read.
 std::string KeptLessonUnreadableText();
 
+// A learning platform that did not take the lesson in.
+std::string PlatformNotJoinedText();
+
 // Below a plot wider than a phone's screen.
 std::string PlotScrollsText();
 

@@ -11,6 +11,10 @@ namespace farbsuche {
 // The captions of the tools around the client area, the same in every face.
 // "&" marks the letter that a window's menu underlines; the page, which
 // underlines none, shows them WithoutAccessKey.
+inline constexpr char SearchMenuCaption[] = "&Suche";
+inline constexpr char ViewMenuCaption[] = "&Ansicht";
+inline constexpr char EvaluationMenuCaption[] = "A&uswertung";
+inline constexpr char HelpMenuCaption[] = "&Hilfe";
 inline constexpr char NextGenerationCaption[] = "&Nächste Generation";
 inline constexpr char NewColourCaption[] = "Neue &Farbe";
 inline constexpr char SameColourCaption[] = "&Gleiche Farbe, neu beginnen";

@@ -119,6 +119,7 @@ struct Limits {
     int defaultMaxGenerations = experiment::DefaultMaxGenerations;
     int maxGenerationCap = experiment::MaxGenerationCap;
     int searchesPerSavedPiece = experiment::SearchesPerSavedPiece;
+    int rightAnswerScore = RightAnswerScore;
 };
 
 Limits ComparisonLimits() {
@@ -169,7 +170,7 @@ struct Texts {
     std::string comparisonRunning = ComparisonRunningText();
     std::string comparisonCancelled = ComparisonCancelledText();
     std::string comparisonFailed = ComparisonFailedText();
-    std::string answerTitle = AnswerTitle;
+    std::string answerTitle = WithoutAccessKey(AnswerCaption);
     std::string answerQuestion = AnswerQuestion;
     std::string reasonLabel = ReasonLabel;
     std::string sendLabel = SendLabel;
@@ -178,6 +179,7 @@ struct Texts {
     std::string classLinkUnavailable = ClassLinkUnavailableText();
     std::string keptLessonUnreadable = KeptLessonUnreadableText();
     std::string tooLongForSpreadsheetsTitle = TooLongForSpreadsheetsTitle();
+    std::string platformNotJoined = PlatformNotJoinedText();
     ToolCaptions captions;
 };
 
@@ -501,7 +503,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("maxRuns", &Limits::maxRuns)
         .field("defaultMaxGenerations", &Limits::defaultMaxGenerations)
         .field("maxGenerationCap", &Limits::maxGenerationCap)
-        .field("searchesPerSavedPiece", &Limits::searchesPerSavedPiece);
+        .field("searchesPerSavedPiece", &Limits::searchesPerSavedPiece)
+        .field("rightAnswerScore", &Limits::rightAnswerScore);
     value_object<Pace>("Pace")
         .field("perSecond", &Pace::perSecond)
         .field("text", &Pace::text)
@@ -540,6 +543,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("classLinkUnavailable", &Texts::classLinkUnavailable)
         .field("keptLessonUnreadable", &Texts::keptLessonUnreadable)
         .field("tooLongForSpreadsheetsTitle", &Texts::tooLongForSpreadsheetsTitle)
+        .field("platformNotJoined", &Texts::platformNotJoined)
         .field("captions", &Texts::captions);
     value_object<GuideRun>("GuideRun")
         .field("text", &GuideRun::text)

@@ -4,6 +4,7 @@
 #include "window/answer_window.h"
 
 #include "lesson/answer.h"
+#include "lesson/tool_captions.h"
 #include "window/announcer.h"
 #include "window/focus_ring.h"
 #include "window/form1.h"
@@ -44,7 +45,8 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
       evidence_(WrappedLine(this)),
       send_(new QPushButton(QLatin1Char('&') + QString::fromUtf8(SendLabel), this)),
       announcer_(new Announcer(this)) {
-    setWindowTitle(QString::fromUtf8(AnswerTitle) + QStringLiteral(" – Farbsuche"));
+    setWindowTitle(QString::fromStdString(WithoutAccessKey(AnswerCaption)) +
+                   QStringLiteral(" – Farbsuche"));
     auto* question = new QGroupBox(QString::fromUtf8(AnswerQuestion), this);
     auto* choices = new QVBoxLayout(question);
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {

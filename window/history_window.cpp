@@ -68,7 +68,8 @@ const experiment::ColourHistory& HistoryWindow::Shown() const {
 }
 
 QByteArray HistoryWindow::Chart() const {
-    return QByteArray::fromStdString(experiment::PlotHistory(Shown().points, Shown().target));
+    return QByteArray::fromStdString(
+        experiment::PlotColour(History().Colours(), colours_->currentIndex()));
 }
 
 // Lists every colour of the lesson; the choice stays on an earlier colour when

@@ -55,7 +55,7 @@ MainWindow::MainWindow(Form1::StartValueSource startValues,
 }
 
 void MainWindow::CreateSearchMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Suche"));
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(SearchMenuCaption));
     nextGeneration_ = menu->addAction(QString::fromUtf8(NextGenerationCaption), form_, [this] {
         stepper_->SetRunning(false);
         form_->NextGeneration();
@@ -114,7 +114,7 @@ void MainWindow::CreateSearchMenu() {
 }
 
 void MainWindow::CreateViewMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(ViewMenuCaption));
     QAction* scores = menu->addAction(QString::fromUtf8(ShowScoresCaption));
     scores->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     scores->setCheckable(true);
@@ -129,7 +129,7 @@ void MainWindow::CreateViewMenu() {
 }
 
 void MainWindow::CreateEvaluationMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("A&uswertung"));
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(EvaluationMenuCaption));
     menu->addAction(QString::fromUtf8(HistoryCaption), QKeySequence(Qt::CTRL | Qt::Key_H), this,
                     [this] { OpenHistory(); });
     menu->addAction(QString::fromUtf8(ComparisonCaption), QKeySequence(Qt::CTRL | Qt::Key_M), this,
@@ -191,7 +191,7 @@ void MainWindow::WorkEverywhere(QMenu& menu) {
 }
 
 void MainWindow::CreateHelpMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(HelpMenuCaption));
     menu->addAction(QString::fromUtf8(GuideCaption), QKeySequence::HelpContents, this, [this] {
         if (!guide_) {
             guide_ = CreateGuide(this);

@@ -59,6 +59,7 @@
  * @property {number} defaultMaxGenerations
  * @property {number} maxGenerationCap
  * @property {number} searchesPerSavedPiece between two reports of saving's progress
+ * @property {number} rightAnswerScore the score of a right answer, the most there is
  */
 
 /**
@@ -169,6 +170,7 @@
  * @property {string} classLinkUnavailable where no pupil could open the page's address
  * @property {string} keptLessonUnreadable
  * @property {string} tooLongForSpreadsheetsTitle
+ * @property {string} platformNotJoined
  * @property {ToolCaptions} captions
  */
 

@@ -65,8 +65,7 @@ export class Platform {
     if (!api) return null;
     const platform = new Platform(core, api, notify);
     if (platform.call('LMSInitialize', '') !== 'true') {
-      notify('Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, '
-        + 'aber die Lernplattform erfährt nichts von ihr.');
+      notify(core.texts().platformNotJoined);
       return null;
     }
     return platform;
@@ -182,7 +181,7 @@ export class Platform {
     this.set(field('result'), correct ? 'correct' : 'wrong');
     this.set(field('time'), timeOfDay(new Date()));
     this.set('cmi.core.score.min', 0);
-    this.set('cmi.core.score.max', 100);
+    this.set('cmi.core.score.max', this.core.limits().rightAnswerScore);
     this.set('cmi.core.score.raw', score);
     this.set('cmi.comments', answer.reason);
     this.answerRecorded = true;
