@@ -3,13 +3,11 @@
 
 #include "experiment/history.h"
 
-#include "experiment/character_count.h"
 #include "experiment/measures.h"
 #include "experiment/svg_parts.h"
 #include "search/colour_search.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -165,9 +163,11 @@ RunsDrawn Runs(const Axes& axes, std::span<const HistoryPoint> history, int lege
                        "\" cx=\"" + Number(axes.X(last.generation)) + "\" cy=\"" +
                        Number(axes.Y(last.distance) + offset) + "\" r=\"3.5\" fill=\"" +
                        std::string(ColourOf(last.measure)) + "\"/>\n";
+        // The row after the eighth names a ninth run, or sums up two or more.
+        const bool summed = runs.size() > MostRunsNamed + 1;
         if (runs.size() < 2 || r > MostRunsNamed)
             continue;
-        if (r == MostRunsNamed) {
+        if (summed && r == MostRunsNamed) {
             drawn.legend += Text(580, legendY, "start",
                                  "und " + std::to_string(runs.size() - r) + " weitere Läufe");
             continue;

@@ -125,15 +125,28 @@ TEST(PlotHistory, RunsEndedAtOnceAreMarksNumberedWithTheOthers) {
         EXPECT_NE(svg.find(name), std::string::npos) << name;
 }
 
-TEST(PlotHistory, BeyondEightRunsTheLegendSumsUpTheRest) {
-    std::vector<HistoryPoint> history;
-    for (int run = 1; run <= 11; ++run)
-        history.push_back({1, Sum, {128, 128, 128}, 100, run});
-    const std::string svg = PlotHistory(history, Target);
-    EXPECT_EQ(EndMarks(svg).size(), 11u);
-    EXPECT_NE(svg.find(">Lauf 8, Generation 1<"), std::string::npos);
-    EXPECT_EQ(svg.find(">Lauf 9, "), std::string::npos);
-    EXPECT_NE(svg.find(">und 3 weitere Läufe<"), std::string::npos) << svg;
+// The ninth row names a ninth run; it sums up only two or more.
+TEST(PlotHistory, BeyondNineRunsTheLegendSumsUpTheRest) {
+    struct Case {
+        int runs;
+        const char* lastRow;
+    };
+    const Case cases[] = {
+        {9, ">Lauf 9, Generation 1<"},
+        {10, ">und 2 weitere Läufe<"},
+        {11, ">und 3 weitere Läufe<"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runs);
+        std::vector<HistoryPoint> history;
+        for (int run = 1; run <= c.runs; ++run)
+            history.push_back({1, Sum, {128, 128, 128}, 100, run});
+        const std::string svg = PlotHistory(history, Target);
+        EXPECT_EQ(EndMarks(svg).size(), static_cast<std::size_t>(c.runs));
+        EXPECT_NE(svg.find(">Lauf 8, Generation 1<"), std::string::npos);
+        EXPECT_NE(svg.find(c.lastRow), std::string::npos) << svg;
+        EXPECT_EQ(svg.find("und 1 weitere"), std::string::npos) << "one more is no sum";
+    }
 }
 
 TEST_F(UnderGermanLocale, TheHistoryCsvKeepsItsHandWrittenFormColourAfterColour) {
