@@ -16,16 +16,6 @@ namespace {
 // Long enough that a quick save shows no dialog that flashes and goes.
 constexpr int ShowProgressAfterMilliseconds = 500;
 
-experiment::WriteResult MakeAndWrite(const BackgroundSave::Make& make, const std::string& path,
-                                     QPromise<experiment::WriteResult>& promise) {
-    const std::optional<std::string> content = make([&promise](long done, long total) {
-        promise.setProgressRange(0, static_cast<int>(total));
-        promise.setProgressValue(static_cast<int>(done));
-        return !promise.isCanceled();
-    });
-    return content ? experiment::WriteReport(path, *content) : experiment::WriteResult{};
-}
-
 } // namespace
 
 BackgroundSave::BackgroundSave(QWidget* parent, const QString& path, Make make, Describe describe)
@@ -38,21 +28,27 @@ BackgroundSave::BackgroundSave(QWidget* parent, const QString& path, Make make, 
     progress_->setCancelButtonText(QStringLiteral("Abbrechen"));
     progress_->setLabelText(describe_(0, 0));
     progress_->setValue(0); // starts the clock after which it shows
-    connect(progress_, &QProgressDialog::canceled, &watcher_,
-            &QFutureWatcher<experiment::WriteResult>::cancel);
-    connect(&watcher_, &QFutureWatcher<experiment::WriteResult>::progressValueChanged, this,
+    // Once the content is made, the file is written whole: "Abbrechen" stops
+    // only the making.
+    connect(progress_, &QProgressDialog::canceled, this, [this] { stop_ = true; });
+    connect(&watcher_, &QFutureWatcher<Outcome>::progressValueChanged, this,
             &BackgroundSave::ShowProgress);
-    connect(&watcher_, &QFutureWatcher<experiment::WriteResult>::finished, this,
-            &BackgroundSave::Finish);
-    watcher_.setFuture(QtConcurrent::run([make = std::move(make), path = path.toStdString()](
-                                             QPromise<experiment::WriteResult>& promise) {
-        promise.addResult(MakeAndWrite(make, path, promise));
+    connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, &BackgroundSave::Finish);
+    watcher_.setFuture(QtConcurrent::run([make = std::move(make), path = path.toStdString(),
+                                          stop = &stop_](QPromise<Outcome>& promise) {
+        const std::optional<std::string> content = make([&](long done, long total) {
+            promise.setProgressRange(0, static_cast<int>(total));
+            promise.setProgressValue(static_cast<int>(done));
+            return !*stop;
+        });
+        promise.addResult(content ? Outcome(experiment::WriteReport(path, *content))
+                                  : std::nullopt);
     }));
 }
 
 BackgroundSave::~BackgroundSave() {
     watcher_.disconnect(this);
-    watcher_.cancel();
+    stop_ = true;
     watcher_.waitForFinished();
     delete progress_;
 }
@@ -65,12 +61,10 @@ void BackgroundSave::ShowProgress(int done) {
 
 void BackgroundSave::Finish() {
     progress_->hide();
-    const bool stopped = watcher_.isCanceled() || watcher_.future().resultCount() == 0;
-    const experiment::WriteResult result =
-        stopped ? experiment::WriteResult{} : watcher_.future().result();
-    if (!stopped && !result.ok)
-        TellNotSaved(qobject_cast<QWidget*>(parent()), path_, result.why);
-    emit Done(!stopped && result.ok);
+    const Outcome written = watcher_.future().result();
+    if (written && !written->ok)
+        TellNotSaved(qobject_cast<QWidget*>(parent()), path_, written->why);
+    emit Done(written && written->ok);
 }
 
 } // namespace farbsuche

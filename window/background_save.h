@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,21 +41,23 @@ public:
     // Stops the making and waits for its thread.
     ~BackgroundSave() override;
 
-    bool IsRunning() const { return watcher_.isRunning(); }
-
 signals:
     // On the event thread, when it is over: saved, or told why not in a message
     // box over the parent, or stopped.
     void Done(bool saved);
 
 private:
+    // How the writing went; nothing when it was stopped before.
+    using Outcome = std::optional<experiment::WriteResult>;
+
     void ShowProgress(int done);
     void Finish();
 
     QString path_;
     Describe describe_;
     QProgressDialog* progress_;
-    QFutureWatcher<experiment::WriteResult> watcher_;
+    std::atomic<bool> stop_ = false; // read by the thread, which ends before this object
+    QFutureWatcher<Outcome> watcher_;
 };
 
 } // namespace farbsuche
