@@ -38,6 +38,7 @@ struct KeptLesson {
     ScoreMeasure chosen = ScoreMeasure::SumOfDifferences;
     bool scoresShown = false;
     bool everyMeasureTried = false; // on a colour not kept, perhaps
+    bool startChosen = true;        // kept as "zufall 1" where it was not
     std::optional<PupilAnswer> answer;
 };
 
@@ -142,6 +143,10 @@ bool ReadRecord(std::string_view record, KeptLesson& kept) {
         (key == "bewertungen" ? kept.scoresShown : kept.everyMeasureTried) = rest == "1";
         return rest == "0" || rest == "1";
     }
+    if (key == "zufall") {
+        kept.startChosen = false;
+        return rest == "1";
+    }
     return false;
 }
 
@@ -174,10 +179,10 @@ std::optional<KeptLesson> Read(std::string_view text) {
 
 // Plays one run after the start of the search or a restart. Returns false
 // where the run goes on past a found colour.
-bool PlayRun(Lesson& lesson, const Run& run, bool firstRun, std::uint64_t startValue) {
+bool PlayRun(Lesson& lesson, const Run& run, bool firstRun, const KeptLesson& kept) {
     lesson.Choose(run.front().measure);
     if (firstRun)
-        lesson.StartWith(startValue);
+        lesson.StartWith(kept.startValue, kept.startChosen);
     else
         lesson.RestartSameColour();
     long bred = 1; // the run's first generation, bred by the start
@@ -203,9 +208,9 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
         }
     }
     if (kept.runs.empty())
-        lesson.StartWith(kept.startValue);
+        lesson.StartWith(kept.startValue, kept.startChosen);
     for (std::size_t i = 0; i < kept.runs.size(); ++i) {
-        if (!PlayRun(lesson, kept.runs[i], i == 0, kept.startValue))
+        if (!PlayRun(lesson, kept.runs[i], i == 0, kept))
             return false;
     }
     lesson.Choose(kept.chosen);
@@ -223,9 +228,10 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
 std::string KeepLesson(const Lesson& lesson, std::size_t maxBytes) {
     const AnswerFrame step = lesson.Answer();
     const std::string head =
-        std::string(Heading) + ";startwert " + std::to_string(lesson.StartValue()) + ";mass " +
-        LetterOf(lesson.Chosen()) + ";bewertungen " + (lesson.ScoresShown() ? "1" : "0") +
-        ";probiert " + (step.everyMeasureTried ? "1" : "0");
+        std::string(Heading) + ";startwert " + std::to_string(lesson.StartValue()) +
+        (lesson.StartChosen() ? "" : ";zufall 1") + ";mass " + LetterOf(lesson.Chosen()) +
+        ";bewertungen " + (lesson.ScoresShown() ? "1" : "0") + ";probiert " +
+        (step.everyMeasureTried ? "1" : "0");
     std::string answer;
     if (const auto& given = step.answer) {
         answer = std::string(AnswerRecord) + LetterOf(given->worst) +

@@ -12,7 +12,8 @@
 namespace farbsuche {
 
 // A lesson kept as a short text, for a learning platform to hand back when the
-// pupil comes again: the start value, the runs on the current colour as the
+// pupil comes again: the start value and whether a person chose it (so that
+// "Neustart" goes on to do what it did), the runs on the current colour as the
 // measures each generation was bred under, the measure chosen, whether the
 // scores are shown, whether every measure was tried on a colour, and the
 // answer, in records parted by ";" with no line break. Runs are left out,

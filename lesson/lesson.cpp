@@ -19,8 +19,8 @@ void Lesson::NewColour() {
     Begin(startValues_());
 }
 
-void Lesson::StartWith(std::uint64_t startValue) {
-    startChosen_ = true;
+void Lesson::StartWith(std::uint64_t startValue, bool chosen) {
+    startChosen_ = chosen;
     Begin(startValue);
 }
 

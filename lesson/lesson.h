@@ -68,9 +68,11 @@ public:
     // A new target from the next start value of the source.
     void NewColour();
     // A new search on startValue, chosen by a person (a command line, an
-    // address, a dialog, a learning platform), which "Neustart" then repeats.
+    // address, a dialog, a learning platform), which "Neustart" then repeats;
+    // not chosen where a kept lesson recalls a start value that came from the
+    // source, as NewColour's.
     // REQUIRES: startValue <= ColourSearch::MaxStartValue.
-    void StartWith(std::uint64_t startValue);
+    void StartWith(std::uint64_t startValue, bool chosen = true);
     // "Neustart", the same steps as at the start: on a chosen start value the
     // same colour again from generation 1, a further run; else a new colour.
     void BeginAgain();
@@ -120,6 +122,8 @@ public:
 
     const ColourSearch& Search() const { return search_; }
     std::uint64_t StartValue() const { return startValue_; }
+    // Whether the search began on a start value a person chose.
+    bool StartChosen() const { return startChosen_; }
     ScoreMeasure Chosen() const { return chosen_; }
     ScoreMeasure BredUnder() const { return bredUnder_; }
     bool ScoresShown() const { return scoresShown_; }
