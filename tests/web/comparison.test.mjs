@@ -61,6 +61,22 @@ async function shownCells(page) {
   };
 }
 
+// The page as on a device with that many cores; window.workersStarted counts
+// the workers it starts.
+async function onCores(page, cores) {
+  await page.addInitScript((count) => {
+    Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => count });
+    const PageWorker = window.Worker;
+    window.workersStarted = 0;
+    window.Worker = class extends PageWorker {
+      constructor(...settings) {
+        super(...settings);
+        window.workersStarted += 1;
+      }
+    };
+  }, cores);
+}
+
 async function saved(page, buttonName) {
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: buttonName }).click();
@@ -72,17 +88,7 @@ async function saved(page, buttonName) {
 test('the figures and files equal farbsuche-statistik\'s, byte for byte', async ({ page, open }) => {
   const expected = statistik(300, 200, '7');
   // Four cores: four workers share the searches, and the result is the same.
-  await page.addInitScript(() => {
-    Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => 4 });
-    const PageWorker = window.Worker;
-    window.workersStarted = 0;
-    window.Worker = class extends PageWorker {
-      constructor(...settings) {
-        super(...settings);
-        window.workersStarted += 1;
-      }
-    };
-  });
+  await onCores(page, 4);
   await open('?startwert=4711');
   await page.getByRole('button', { name: 'Maße vergleichen' }).click();
   const dialog = await fillSettings(page, 300, 200, '7');
@@ -211,3 +217,26 @@ test('every search of a large comparison: asked first, saved with progress, stop
     await page.waitForTimeout(500);
     expect(downloads).toBe(0);
   });
+
+// However many workers share the searches, and however unevenly the pieces
+// divide them, the page counts every search once: its table and its files are
+// farbsuche-statistik's. 21 searches per measure are 63 in all: pieces of 4, 2,
+// 2, 1 and 1 for 1, 2, 3, 4 and 7 workers; where a piece holds more than one
+// search, the last is shorter.
+for (const workers of [1, 2, 3, 4, 7]) {
+  test(`${workers} workers count every search once`, async ({ page, open }) => {
+    const expected = statistik(21, 50, '13');
+    await onCores(page, workers);
+    await open('?startwert=4711');
+    await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+    const dialog = await fillSettings(page, 21, 50, '13');
+    await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+    await expect(page.locator('#comparison-table')).toBeVisible({ timeout: 30_000 });
+    await expect(page.locator('#comparison-count')).toHaveText('63 von 63 Suchen, 100 %');
+    expect(await page.evaluate(() => window.workersStarted)).toBe(workers);
+    expect(await shownCells(page)).toEqual(cellsOf(expected.table));
+    await dialog.getByLabel('CSV für').selectOption('Programme');
+    expect((await saved(page, 'Jede Suche als CSV')).text).toBe(expected.csv);
+    expect((await saved(page, 'Grafik als SVG')).text).toBe(expected.svg);
+  });
+}
