@@ -21,8 +21,9 @@ namespace farbsuche {
 
 // Makes and writes a file that takes a while on a thread of its own, so that
 // every window stays usable. Once it takes longer than a moment, a progress
-// dialog shows how far it is; its "Abbrechen" stops it with nothing written.
-// The file is written whole or not at all, as SaveReport writes it.
+// dialog shows how far it is; its "Abbrechen" stops the making, and then
+// nothing is written. The file is written whole or not at all, as SaveReport
+// writes it.
 class BackgroundSave : public QObject {
     Q_OBJECT
 
