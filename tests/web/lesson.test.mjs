@@ -111,6 +111,7 @@ test('the found face, Neustart and Quit', async ({ page, open }) => {
   // Quit begins no colour by itself; "Neu beginnen" repeats the start, which
   // was a new colour from the clock here.
   const ended = page.url();
+  await page.waitForTimeout(1100); // on purpose, once the found face takes keys again
   await page.keyboard.press('Enter');
   await expect(control(page, 'Command3')).toBeFocused();
   await expect(control(page, 'Label7')).toHaveText('1');
