@@ -183,7 +183,10 @@ export class Platform {
     this.set('cmi.core.score.min', 0);
     this.set('cmi.core.score.max', this.core.limits().rightAnswerScore);
     this.set('cmi.core.score.raw', score);
-    this.set('cmi.comments', answer.reason);
+    // Platforms such as Moodle append to the comments: an earlier visit's
+    // reason stays, on a line of its own.
+    const earlier = this.get('cmi.comments');
+    this.set('cmi.comments', earlier ? `\n${answer.reason}` : answer.reason);
     this.answerRecorded = true;
   }
 
