@@ -48,6 +48,10 @@ test('the window title, the language and the mid-grey start', async ({ page, ope
   await expect(page.locator('#stage')).toHaveCSS('background-color', 'rgb(61, 94, 123)');
   await expect(control(page, 'Option1').locator('input')).toBeChecked();
   await expect(control(page, 'Command3')).toBeFocused();
+  // The value boxes on the ground of content, white; the button on a button's.
+  await expect(control(page, 'Label4')).toHaveCSS('background-color', 'rgb(255, 255, 255)');
+  await expect(control(page, 'Label7')).toHaveCSS('background-color', 'rgb(255, 255, 255)');
+  await expect(control(page, 'Command3')).not.toHaveCSS('background-color', 'rgb(255, 255, 255)');
 });
 
 test('a contrast theme keeps the colours that are the lesson', async ({ page, open }) => {

@@ -12,6 +12,8 @@ export default defineConfig({
   workers: 1,
   reporter: 'list',
   timeout: 60_000,
+  // bench/mutants.py stops a suite at its first failure; the test run, never.
+  maxFailures: Number(process.env.FARBSUCHE_MAX_FAILURES ?? 0),
   outputDir: process.env.FARBSUCHE_WEB_TEST_OUTPUT ?? 'test-results',
   use: {
     browserName: 'chromium',

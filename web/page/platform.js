@@ -113,7 +113,7 @@ export class Platform {
   }
 
   set(element, value) {
-    return this.call('LMSSetValue', element, String(value)) === 'true';
+    this.call('LMSSetValue', element, String(value));
   }
 
   commit() {
