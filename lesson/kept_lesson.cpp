@@ -226,7 +226,10 @@ bool Play(Lesson& lesson, const KeptLesson& kept) {
 } // namespace
 
 std::string KeepLesson(const Lesson& lesson, std::size_t maxBytes) {
-    const AnswerFrame step = lesson.Answer();
+    return KeepLesson(lesson, lesson.Answer(), maxBytes);
+}
+
+std::string KeepLesson(const Lesson& lesson, const AnswerFrame& step, std::size_t maxBytes) {
     const std::string head =
         std::string(Heading) + ";startwert " + std::to_string(lesson.StartValue()) +
         (lesson.StartChosen() ? "" : ";zufall 1") + ";mass " + LetterOf(lesson.Chosen()) +

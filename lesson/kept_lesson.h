@@ -21,6 +21,8 @@ namespace farbsuche {
 // whole and takes at most MostKeptBytesBesideRuns.
 // REQUIRES: a search was started.
 std::string KeepLesson(const Lesson& lesson, std::size_t maxBytes);
+// The same, with the lesson's Answer() where the caller has it already.
+std::string KeepLesson(const Lesson& lesson, const AnswerFrame& step, std::size_t maxBytes);
 
 // The longest start value, and a reason of MaxReasonCharacters characters of
 // four bytes each, with the records around them.

@@ -9,9 +9,11 @@
 
 namespace farbsuche {
 
+// The answer step once: it reads every colour's whole history.
 LessonChange ChangeOf(const Lesson& lesson, Outcome outcome) {
-    return {std::move(outcome), lesson.Frame(), lesson.Answer(),
-            KeepLesson(lesson, KeptLessonBytes)};
+    AnswerFrame answer = lesson.Answer();
+    std::string kept = KeepLesson(lesson, answer, KeptLessonBytes);
+    return {std::move(outcome), lesson.Frame(), std::move(answer), std::move(kept)};
 }
 
 } // namespace farbsuche
