@@ -8,6 +8,7 @@
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace farbsuche {
@@ -47,6 +48,18 @@ std::string RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool none
                " oder mehr, kann nicht gewinnen.";
     }
     return note;
+}
+
+std::vector<std::string> AllRuleNoteTexts() {
+    std::vector<std::string> notes;
+    for (ScoreMeasure scoredWith : AllMeasures)
+        for (ScoreMeasure chosen : AllMeasures)
+            for (bool noneCanWin : {false, true}) {
+                std::string note = RuleNoteText(scoredWith, chosen, noneCanWin);
+                if (std::find(notes.begin(), notes.end(), note) == notes.end())
+                    notes.push_back(std::move(note));
+            }
+    return notes;
 }
 
 std::string GenerationAnnouncement(int generation, int distance, bool found,

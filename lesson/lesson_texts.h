@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace farbsuche {
 
@@ -21,6 +22,10 @@ namespace farbsuche {
 // of the measure of the last breeding, and a generation where nothing can win
 // keeps its parent.
 std::string RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanWin);
+
+// Every note RuleNoteText can give, so that a face can keep room for the
+// longest and the lesson does not move when the scores appear.
+std::vector<std::string> AllRuleNoteTexts();
 
 // The text form of c: each channel as its sign place (a space when not negative)
 // and its digits, joined by " / ". Mid-grey reads " 128 /  128 /  128".

@@ -180,6 +180,7 @@ struct Texts {
     std::string keptLessonUnreadable = KeptLessonUnreadableText();
     std::string tooLongForSpreadsheetsTitle = TooLongForSpreadsheetsTitle();
     std::string platformNotJoined = PlatformNotJoinedText();
+    val ruleNotes = ArrayOf(AllRuleNoteTexts()); // string[]
     ToolCaptions captions;
 };
 
@@ -544,6 +545,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("keptLessonUnreadable", &Texts::keptLessonUnreadable)
         .field("tooLongForSpreadsheetsTitle", &Texts::tooLongForSpreadsheetsTitle)
         .field("platformNotJoined", &Texts::platformNotJoined)
+        .field("ruleNotes", &Texts::ruleNotes)
         .field("captions", &Texts::captions);
     value_object<GuideRun>("GuideRun")
         .field("text", &GuideRun::text)

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace farbsuche {
 namespace {
@@ -58,6 +61,18 @@ TEST(RuleNoteText, ExplainsTheMarksOrTheRuleThatApplies) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RuleNoteText(c.scoredWith, c.chosen, c.noneCanWin), c.text);
     }
+}
+
+// Three measures a pupil can switch from, each with and without a winner, and
+// the two notes while the measure stays: eight, the longest among them.
+TEST(RuleNoteText, AllNotesHoldsEachDifferentNoteOnce) {
+    const std::vector<std::string> notes = AllRuleNoteTexts();
+    EXPECT_EQ(std::set<std::string>(notes.begin(), notes.end()).size(), 8u);
+    EXPECT_EQ(notes.size(), 8u);
+    const std::string longest =
+        "Bewertet mit Min: dr²+dg²+db² – das gewählte Maß gilt ab der nächsten Generation. "
+        "Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt.";
+    EXPECT_NE(std::find(notes.begin(), notes.end(), longest), notes.end());
 }
 
 TEST(GenerationAnnouncement, NamesTheMarkedMemberOnlyWhileTheScoresAreShown) {

@@ -104,10 +104,11 @@ export async function decodedWidth(locator) {
   });
 }
 
-// Opens the tools where a narrow window folds them behind one button.
-export async function openTools(page) {
+// Opens the tools where a narrow window folds them behind one button, or
+// folds them again when open is false.
+export async function openTools(page, open = true) {
   const toggle = page.getByRole('button', { name: 'Werkzeuge' });
-  if (await toggle.isVisible() && await toggle.getAttribute('aria-expanded') === 'false')
+  if (await toggle.isVisible() && await toggle.getAttribute('aria-expanded') === String(!open))
     await toggle.click();
 }
 

@@ -5,7 +5,7 @@
 // place in twips, 15 to a pixel, times the factor at which the area fits the
 // browser. The places are written out here from the design, not read from the
 // page's layout table.
-import { control, expect, openTools, press, test } from './fixtures.mjs';
+import { chooseMeasure, control, expect, openTools, press, test } from './fixtures.mjs';
 
 const clientArea = { width: 8292, height: 5964 };
 const designed = {
@@ -112,8 +112,10 @@ async function lessonAtZoom(browser, site, [width, height], zoom) {
   await page.locator('html[data-ready="true"]').waitFor();
   const box = await page.locator('#form1').boundingBox();
   const text = await control(page, 'Label2').evaluate((label) => parseFloat(getComputedStyle(label).fontSize));
+  const statusLine = (await page.locator('#status-line').boundingBox()).height;
   await context.close();
-  return { width: box.width * zoom, height: box.height * zoom, text: text * zoom };
+  return { width: box.width * zoom, height: box.height * zoom, text: text * zoom,
+    statusLine: statusLine * zoom };
 }
 
 for (const screen of [[1280, 800], [1920, 1080], [1366, 768]]) {
@@ -121,8 +123,13 @@ for (const screen of [[1280, 800], [1920, 1080], [1366, 768]]) {
     async ({ browser, site }) => {
       const normal = await lessonAtZoom(browser, site, screen, 1);
       const zoomed = await lessonAtZoom(browser, site, screen, 2);
-      expect(zoomed.height).toBeGreaterThanOrEqual(normal.height);
-      expect(zoomed.text).toBeGreaterThanOrEqual(normal.text);
+      // The status line keeps room for its longest note, which takes more
+      // lines as its words grow: the lesson gives up at most that room, and
+      // less than a twentieth of its size and of its captions' size.
+      const givenUp = normal.height - zoomed.height;
+      expect(givenUp).toBeLessThanOrEqual(Math.max(0, zoomed.statusLine - normal.statusLine));
+      expect(givenUp).toBeLessThan(normal.height / 20);
+      expect(zoomed.text).toBeGreaterThan(normal.text * 0.95);
     });
 }
 
@@ -252,6 +259,31 @@ for (const [width, height] of [[1280, 800], [1920, 1080], [768, 1024], [390, 844
     });
     if (toggle) expect(text.right <= toggle.left || text.top >= toggle.bottom).toBe(true);
     expect(text.bottom).toBeLessThanOrEqual(area.top);
+  });
+}
+
+// The scores and their note appear beside a lesson that stays where it was:
+// with the longest note, a switched measure under which nothing can win, too.
+for (const [width, height] of [[1366, 768], [667, 375], [390, 844], [1180, 820]]) {
+  test(`at ${width} x ${height} the lesson stays put when the scores appear`, async ({ page, open }) => {
+    await page.setViewportSize({ width, height });
+    await open('?startwert=103'); // nothing comes near 55 / 63 / 198 from mid-grey
+    await chooseMeasure(page, 'Option3');
+    await press(page);
+    const places = () => Promise.all(['#form1', '#Command3'].map(
+      async (selector) => page.locator(selector).boundingBox()));
+    const before = await places();
+    await openTools(page);
+    await page.getByLabel('Bewertungen zeigen').check();
+    await openTools(page, false);
+    await expect(page.locator('#rule-note')).toHaveText(
+      'Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt.');
+    expect(await places()).toEqual(before);
+    await chooseMeasure(page, 'Option1');
+    await expect(page.locator('#rule-note')).toHaveText('Bewertet mit Min: dr * dg * db – das '
+      + 'gewählte Maß gilt ab der nächsten Generation. Keine Bewertung liegt unter 100.000: die '
+      + 'Mittelfarbe bleibt.');
+    expect(await places()).toEqual(before);
   });
 }
 

@@ -220,14 +220,14 @@ test('shown scores: every panel scored by hand, the winner framed, the rule expl
       await expect(panel.locator('.score')).toHaveText(String(scores[k]));
       await expect(panel).toHaveClass(k === best ? /marked/ : /^(?!.*marked)/);
     }
-    await expect(page.locator('#status-line')).toHaveText(
+    await expect(page.locator('#rule-note')).toHaveText(
       'Umrahmt: die nächste Mittelfarbe. Durchgestrichen: 100.000 oder mehr, kann nicht gewinnen.');
     await expect(page.locator('#announcer')).toHaveText(
       `Generation 2, Abstand ${scores[0]}. Beste Bewertung ${scores[best]} bei ${
         best === 0 ? 'der Mittelfarbe' : `Nachkomme ${best}`}.`);
 
     await chooseMeasure(page, 'Option2');
-    await expect(page.locator('#status-line')).toHaveText(
+    await expect(page.locator('#rule-note')).toHaveText(
       'Bewertet mit Min: dr+dg+db – das gewählte Maß gilt ab der nächsten Generation.');
   });
 
@@ -238,7 +238,7 @@ test('a search that nothing can move: struck-through scores and "bleibt"', async
   await page.getByLabel('Bewertungen zeigen').check();
   await expect(page.locator('.score.cannot-win')).toHaveCount(9);
   await expect(control(page, 'Picture1(0)')).toContainText('bleibt');
-  await expect(page.locator('#status-line')).toHaveText(
+  await expect(page.locator('#rule-note')).toHaveText(
     'Keine Bewertung liegt unter 100.000: die Mittelfarbe bleibt.');
 });
 

@@ -171,6 +171,7 @@
  * @property {string} keptLessonUnreadable
  * @property {string} tooLongForSpreadsheetsTitle
  * @property {string} platformNotJoined
+ * @property {string[]} ruleNotes every note the status line can show beside the scores
  * @property {ToolCaptions} captions
  */
 

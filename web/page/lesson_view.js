@@ -16,7 +16,8 @@ export class LessonView {
   constructor(layout, controls, page) {
     this.layout = layout;
     this.controls = controls;
-    this.page = page; // stage, area, startValueLine, statusLine, announcer, and afterShow() if any
+    // stage, area, startValueLine, statusLine, ruleNote, announcer, and afterShow() if any
+    this.page = page;
     /** @type {LessonChange | null} the latest change, drawn or not */
     this.change = null;
     this.foundAt = -Infinity; // when the found face last appeared
@@ -31,6 +32,18 @@ export class LessonView {
   /** @returns {LessonFrame} the frame of the latest change */
   get frame() {
     return this.change.frame;
+  }
+
+  // The status line keeps the room of the longest note at all times, so that
+  // the lesson neither shrinks nor moves when the scores appear: each note lies
+  // unseen in the line's one cell, and the note shown lies over them.
+  keepRoomFor(notes) {
+    this.page.statusLine.append(...notes.map((note) => {
+      const room = document.createElement('span');
+      room.className = 'room';
+      room.textContent = note;
+      return room;
+    }));
   }
 
   // Keeps a change that the client area does not show, such as a draft answer.
@@ -49,8 +62,7 @@ export class LessonView {
       if (control.member >= 0) this.showMember(control, frame);
     });
     this.page.startValueLine.textContent = frame.startValueLine;
-    this.page.statusLine.textContent = frame.ruleNote;
-    this.page.statusLine.hidden = !frame.ruleNote;
+    this.page.ruleNote.textContent = frame.ruleNote;
     if (frame.faceChanged) {
       if (frame.found) this.foundAt = performance.now();
       this.controls[frame.focus].focus();

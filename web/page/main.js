@@ -70,13 +70,14 @@ function startLesson(core) {
     current: () => view.change }, { open: byId('open-answer'), ...byIds('answer-', 'dialog form '
       + 'title question reason-label measures reason count problem progress evidence send') });
   const view = new LessonView(layout, controls, {
-    ...byIds('', 'stage announcer start-value-line status-line'), area,
+    ...byIds('', 'stage announcer start-value-line status-line rule-note'), area,
     afterShow: (change) => {
       // The answer's progress follows every run.
       if (answer.e.dialog.open) answer.show(change.answer);
       keeper.shown(change);
     },
   });
+  view.keepRoomFor(core.texts().ruleNotes);
   const { stepper } = new SteppingControls(core, lesson, view, notice,
     { area, ...byIds('', 'automatic pace') });
   // Every new search: start it, show it, tell why a start value was refused,
