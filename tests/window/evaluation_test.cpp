@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -499,9 +500,15 @@ TEST_F(Evaluation, TheAnswerIsDraftedSentAndThenShowsTheRunsAndTheComparison) {
     EXPECT_FALSE(send->isEnabled());
     EXPECT_STREQ(answer->focusWidget()->metaObject()->className(), "QLabel");
 
-    // Once sent it stays, and the progress follows the runs.
+    // Once sent it stays, as a pupil who types on sees, and the progress
+    // follows the runs.
     answer->Choose(ScoreMeasure::SumOfDifferences);
     EXPECT_EQ(form.CurrentLesson().Answer().answer->worst, ScoreMeasure::ProductOfDifferences);
+    auto* reason = answer->findChild<QPlainTextEdit*>();
+    reason->setFocus();
+    QTest::keyClicks(reason, QStringLiteral(" Doch nicht."));
+    EXPECT_EQ(reason->toPlainText(), QStringLiteral("Es bleibt stecken."));
+    EXPECT_EQ(form.CurrentLesson().Answer().answer->reason, "Es bleibt stecken.");
     form.RestartSameColourUnder(ScoreMeasure::ProductOfDifferences);
     while (form.Frame().stepsOn)
         form.NextGeneration();
