@@ -144,10 +144,17 @@ for (const [measure, raw, result] of [[measures[2], '100', 'correct'], [measures
 }
 
 // 4711 takes seven generations under the sum: six presses that commit
-// nothing, and the one that finds the colour.
-test('a run commits once, where it ends', async ({ page }) => {
+// nothing, and the one that finds the colour. The next run commits where it
+// begins; a switch of the measure before its first press adds nothing.
+test('a run commits once where it begins and once where it ends', async ({ page }) => {
   const frame = await launch(page, { 'cmi.launch_data': 'startwert=4711' });
   expect(await runUnder(page, frame, measures[0])).toEqual([0, 0, 0, 0, 0, 1]);
+  const before = await commits(page);
+  await control(frame, 'Command1').click(); // "Neustart"
+  await expect(control(frame, 'Command3')).toBeVisible();
+  expect(await commits(page) - before).toBe(1);
+  await control(frame, 'Option2').locator('input').check();
+  expect(await commits(page) - before).toBe(1);
   expect((await leave(page)).faults).toEqual([]);
 });
 
