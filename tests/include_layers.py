@@ -14,6 +14,7 @@ import sys
 
 # Each layer and the layers its files may include, itself included.
 ALLOWED = {
+    "translation": {"translation"},
     "search": {"search"},
     "experiment": {"search", "experiment"},
     "layout": {"search", "layout"},

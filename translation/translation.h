@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Farbsuche contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace farbsuche {
+
+// A language the program speaks: German, the source of every message, and each
+// language whose catalogue is built into it.
+struct Language {
+    std::string code;    // "de", "en", "tr", "uk", "ar"
+    std::string ownName; // the language's name in itself: "Deutsch", "English"
+    bool rightToLeft;
+};
+
+// Every language the program speaks, German first.
+std::vector<Language> Languages();
+
+// The first of the preferred language tags ("tr-TR", "en_GB.UTF-8", "uk") that
+// the program speaks, by its primary language; German where none is.
+std::string ChooseLanguage(const std::vector<std::string>& preferred);
+
+// Speaks the language of code from now on, in every face and every thread, as a
+// locale is the process's; German for a code the program does not speak.
+void UseLanguage(std::string_view code);
+
+// The code of the language spoken now.
+std::string CurrentLanguage();
+
+// Marks message for the catalogue where it is looked up later: xgettext finds it.
+constexpr std::string_view TrNoop(std::string_view message) {
+    return message;
+}
+
+// The message in the language spoken now; message is its German text. xgettext
+// finds the messages by these names.
+std::string Tr(std::string_view message);
+
+// The form that count takes of the message whose German forms are singular and
+// plural, by the spoken language's own plural rule.
+std::string TrPlural(std::string_view singular, std::string_view plural, unsigned long count);
+
+} // namespace farbsuche
