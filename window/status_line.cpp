@@ -81,12 +81,16 @@ void StatusLine::Update() {
 // A wrapped label asks for the height its text needs at a narrow width of its
 // own choosing; the window, sized to what its parts ask for, would then keep an
 // empty strip. Each note gets the height it needs at the width it has: the
-// client area's, less the start value.
+// client area's, less the start value. A label never asks for less than its
+// minimum, so the height fixed before is undone first: after "Vollbild" the
+// text is smaller again.
 void StatusLine::FitNotes() {
     constexpr int margins = 24; // the status line's own and those between its parts
     const int width = form_.width() - startValue_->sizeHint().width() - margins;
-    for (QLabel* note : {message_, static_cast<QLabel*>(ruleNote_)})
+    for (QLabel* note : {message_, static_cast<QLabel*>(ruleNote_)}) {
+        note->setMinimumHeight(0);
         note->setFixedHeight(std::max(0, note->heightForWidth(width)));
+    }
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event) {
