@@ -157,6 +157,24 @@ test('at 320 CSS pixels the tools fold into one button and all stays reachable',
   await expect(tools).toHaveAttribute('aria-expanded', 'false');
 });
 
+// The scores a pupil switches on show at once, not under the unfolded tools.
+test('on an upright iPad the tools fold away once the scores are switched on', async ({ page, open }) => {
+  await page.setViewportSize({ width: 820, height: 1180 });
+  await open('?startwert=4711');
+  await press(page);
+  await openTools(page);
+  await page.getByLabel('Bewertungen zeigen').check();
+  await expect(page.getByRole('button', { name: 'Werkzeuge' })).toHaveAttribute('aria-expanded', 'false');
+  for (const k of [1, 2, 3]) {
+    const score = control(page, `Picture1(${k})`).locator('.score');
+    const onTop = await score.evaluate((element) => {
+      const r = element.getBoundingClientRect();
+      return element.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+    });
+    expect(onTop, `Picture1(${k})`).toBe(true);
+  }
+});
+
 test('nothing shifts while the page builds its tools and its lesson', async ({ page, open }) => {
   await page.setViewportSize({ width: 1350, height: 940 }); // a laptop, as Lighthouse's desktop
   await page.addInitScript(() => {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // On a narrow window, or one zoomed in, the tools fold behind one button in a
-// corner, so that the lesson keeps the whole height; a tool that opens
-// something, or Esc, folds them again.
+// corner, so that the lesson keeps the whole height; a tool used, or Esc,
+// folds them again, so that its effect on the lesson shows.
 
 export class FoldedTools {
   // elements: toggle, the ☰ button; tools, the tool bar it unfolds.
@@ -14,6 +14,7 @@ export class FoldedTools {
     tools.addEventListener('click', (event) => {
       if (event.target.closest('button')) this.show(false);
     });
+    tools.addEventListener('change', () => this.show(false));
     tools.addEventListener('keydown', (event) => {
       if (event.key !== 'Escape' || !this.isOpen()) return;
       this.show(false);
