@@ -322,6 +322,21 @@ for (const [width, height, note] of [[390, 844, true], [1366, 768, false]]) {
   });
 }
 
+// Before its first result, Maße vergleichen has no plot to scroll.
+test('at 390 x 844 Maße vergleichen says its plot scrolls once there is one', async ({ page, open }) => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  await open('?startwert=4711');
+  await openTools(page);
+  await page.getByRole('button', { name: 'Maße vergleichen' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Maße vergleichen' });
+  const shown = dialog.getByText('Die Grafik ist breiter als der Bildschirm');
+  await expect(shown).toBeHidden();
+  await dialog.getByLabel('Suchen je Maß').fill('20');
+  await dialog.getByRole('button', { name: 'Vergleichen' }).click();
+  await expect(dialog.locator('#comparison-plot img')).toBeVisible();
+  await expect(shown).toBeVisible();
+});
+
 // The ring a focused control wears reaches as far as its widest shadow or its
 // outline; no word of the label around the control lies within that reach,
 // in the toolbar or in any dialog.
