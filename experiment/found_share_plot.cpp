@@ -28,6 +28,18 @@ struct Axes {
     static double Y(double share) { return Bottom - (Bottom - Top) * share; }
 };
 
+// The logarithmic axis in words a pupil knows: two stretches of equal width,
+// both within the axis; empty where the axis holds only one.
+std::string EqualWidthsExample(int lastGeneration) {
+    if (lastGeneration >= 100)
+        return "1 bis 10 so breit wie 10 bis 100";
+    if (lastGeneration >= 20)
+        return "1 bis 2 so breit wie 10 bis 20";
+    if (lastGeneration >= 4)
+        return "1 bis 2 so breit wie 2 bis 4";
+    return {};
+}
+
 std::string AxesAndGrid(const Axes& axes) {
     std::string svg = "<g class=\"achsen\" stroke=\"#888\" stroke-width=\"1\">\n";
     svg += Line(Left, Bottom, Right, Bottom) + Line(Left, Top, Left, Bottom);
@@ -94,10 +106,12 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
         legend += LegendEntry(static_cast<int>(i), measures[i],
                               GermanDecimal(100 * ShareFound(found), 1) + " % gefunden");
     }
-    // The logarithmic axis in words a pupil knows, below the entries.
+    // Below the entries.
     const double below = Top + 20 + 40 * static_cast<double>(measures.size());
-    legend += Text(580, below, "start", "Achse nach rechts gestaucht:");
-    legend += Text(580, below + 16, "start", "1 bis 10 so breit wie 10 bis 100");
+    if (const std::string example = EqualWidthsExample(axes.lastGeneration); !example.empty()) {
+        legend += Text(580, below, "start", "Achse nach rechts gestaucht:");
+        legend += Text(580, below + 16, "start", example);
+    }
     if (!note.empty()) {
         legend += Text(Width / 2, Height - 4, "middle", note);
     }

@@ -41,6 +41,32 @@ TEST(PlotFoundShare, StepsUpToTheShareFoundAndStaysFlatWhenNoneIsFound) {
     EXPECT_NE(svg.find("width=\"800\" height=\"500\" viewBox=\"0 0 800 500\""), std::string::npos);
 }
 
+// The words under the legend show the logarithmic axis with two stretches of
+// equal width that the axis holds, as far as it runs.
+TEST(PlotFoundShare, ExplainsTheAxisWithStretchesItHolds) {
+    struct Case {
+        int foundAt, maxGenerations;
+        const char* example; // empty: no words at all
+    };
+    const Case cases[] = {
+        {100, 1000, "1 bis 10 so breit wie 10 bis 100"},
+        {20, 1000, "1 bis 2 so breit wie 10 bis 20"},
+        {5, 1000, "1 bis 2 so breit wie 2 bis 4"}, // the axis runs to at least 10
+        {2, 3, ""},
+    };
+    const ScoreMeasure measures[] = {Sum};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.foundAt);
+        const std::string svg = PlotFoundShare(measures, Runs(Sum, {c.foundAt}), c.maxGenerations);
+        const bool explained = svg.find(">Achse nach rechts gestaucht:<") != std::string::npos;
+        EXPECT_EQ(explained, *c.example != '\0');
+        if (explained) {
+            EXPECT_NE(svg.find(std::string(">") + c.example + "<"), std::string::npos);
+        }
+        EXPECT_EQ(svg.find("so breit wie", svg.find("so breit wie") + 1), std::string::npos);
+    }
+}
+
 TEST_F(UnderGermanLocale, TheFoundSharePlotHasItsHandWorkedCoordinates) {
     // Summe: one of two found at generation 10, the other at 100, so the axis runs
     // 1 to 100: x = 80 + 480 * log10(g) / 2, y = 430 - 380 * share.
