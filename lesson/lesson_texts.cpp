@@ -7,6 +7,7 @@
 #include "experiment/csv_report.h"
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
+#include "translation/translation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,23 +30,24 @@ std::string ColourText(RgbTriple c) {
 }
 
 std::string ColourDescription(RgbTriple c) {
-    return "Rot " + std::to_string(c.Red) + ", Grün " + std::to_string(c.Green) + ", Blau " +
-           std::to_string(c.Blue);
+    return Fill(Tr("Rot %1, Grün %2, Blau %3"),
+                {std::to_string(c.Red), std::to_string(c.Green), std::to_string(c.Blue)});
 }
 
 std::string RuleNoteText(ScoreMeasure scoredWith, ScoreMeasure chosen, bool noneCanWin) {
     std::string note;
     if (scoredWith != chosen) {
-        note = "Bewertet mit " + std::string(MeasureCaption(scoredWith)) +
-               " – das gewählte Maß gilt ab der nächsten Generation.";
+        note = Fill(Tr("Bewertet mit %1 – das gewählte Maß gilt ab der nächsten Generation."),
+                    {MeasureCaption(scoredWith)});
     }
     if (noneCanWin) {
-        note += (note.empty() ? "" : " ") + std::string("Keine Bewertung liegt unter ") + Limit() +
-                ": die Mittelfarbe bleibt.";
+        note += (note.empty() ? "" : " ") +
+                Fill(Tr("Keine Bewertung liegt unter %1: die Mittelfarbe bleibt."), {Limit()});
     }
     if (note.empty()) {
-        note = "Umrahmt: die nächste Mittelfarbe. Durchgestrichen: " + Limit() +
-               " oder mehr, kann nicht gewinnen.";
+        note = Fill(Tr("Umrahmt: die nächste Mittelfarbe. Durchgestrichen: %1 oder mehr, kann "
+                       "nicht gewinnen."),
+                    {Limit()});
     }
     return note;
 }
@@ -64,48 +66,54 @@ std::vector<std::string> AllRuleNoteTexts() {
 
 std::string GenerationAnnouncement(int generation, int distance, bool found,
                                    std::optional<MarkedMember> marked) {
-    std::string message =
-        "Generation " + std::to_string(generation) + ", Abstand " + std::to_string(distance) + ".";
+    std::string message = Fill(Tr("Generation %1, Abstand %2."),
+                               {std::to_string(generation), std::to_string(distance)});
     if (found)
-        message = "Die Farbe ist genügend genau gefunden. " + message;
+        message = Tr("Die Farbe ist genügend genau gefunden.") + " " + message;
     if (!marked)
         return message;
     if (!marked->canWin)
-        return message + " Keine Bewertung unter " + Limit() + ", die Mittelfarbe bleibt.";
-    const std::string member = marked->member == 0 ? std::string("der Mittelfarbe")
-                                                   : "Nachkomme " + std::to_string(marked->member);
-    return message + " Beste Bewertung " + experiment::GermanWhole(marked->score) + " bei " +
-           member + ".";
+        return message + " " +
+               Fill(Tr("Keine Bewertung unter %1, die Mittelfarbe bleibt."), {Limit()});
+    const std::string score = experiment::GermanWhole(marked->score);
+    if (marked->member == 0)
+        return message + " " + Fill(Tr("Beste Bewertung %1 bei der Mittelfarbe."), {score});
+    return message + " " +
+           Fill(Tr("Beste Bewertung %1 bei Nachkomme %2."),
+                {score, std::to_string(marked->member)});
 }
 
 std::string ComparisonIntroText() {
-    return "Hier macht jedes Maß viele Suchen, jede wie im Fenster: bei Mittelgrau beginnen und "
-           "„Nächste Generation“ drücken, bis die Farbe gefunden ist oder die Höchstzahl "
-           "erreicht ist. Danach zeigen Tabelle und Grafik, wie oft und wie schnell jedes Maß "
-           "die Farbe findet.";
+    return Tr("Hier macht jedes Maß viele Suchen, jede wie im Fenster: bei Mittelgrau beginnen und "
+              "„Nächste Generation“ drücken, bis die Farbe gefunden ist oder die Höchstzahl "
+              "erreicht ist. Danach zeigen Tabelle und Grafik, wie oft und wie schnell jedes Maß "
+              "die Farbe findet.");
 }
 
 std::string ComparisonRunningText() {
-    return "Die Suchen laufen …";
+    return Tr("Die Suchen laufen …");
 }
 
 std::string ComparisonCancelledText() {
-    return "Abgebrochen.";
+    return Tr("Abgebrochen.");
 }
 
 std::string ComparisonFailedText() {
-    return "Maße vergleichen ist gescheitert. Die Suche im Raster geht weiter; ein neuer Versuch "
-           "mit „Vergleichen“ ist möglich.";
+    return Tr("Maße vergleichen ist gescheitert. Die Suche im Raster geht weiter; ein neuer "
+              "Versuch mit „Vergleichen“ ist möglich.");
 }
 
 std::string ComparisonProgressText(long done, long total, long elapsedMilliseconds) {
     constexpr long estimateAfter = 10'000;
     // In 64 bits: a WebAssembly long has 32, too few for the products.
     const long long whole = total, part = done, elapsed = elapsedMilliseconds;
-    std::string text = experiment::GermanWhole(done) + " von " + experiment::GermanWhole(total) +
-                       " Suchen, " + std::to_string(part * 100 / whole) + " %";
-    if (elapsed >= estimateAfter && part > 0 && part < whole)
-        text += ", noch etwa " + std::to_string((whole - part) * elapsed / part / 1000 + 1) + " s";
+    std::string text = Fill(Tr("%1 von %2 Suchen, %3 %"),
+                            {experiment::GermanWhole(done), experiment::GermanWhole(total),
+                             std::to_string(part * 100 / whole)});
+    if (elapsed >= estimateAfter && part > 0 && part < whole) {
+        text += Fill(Tr(", noch etwa %1 s"),
+                     {std::to_string((whole - part) * elapsed / part / 1000 + 1)});
+    }
     return text;
 }
 
@@ -118,109 +126,113 @@ std::string ComparisonFileName(std::uint64_t startValue) {
 }
 
 std::string TooLongForSpreadsheetsTitle() {
-    return "Zu viele Zeilen für eine Tabelle";
+    return Tr("Zu viele Zeilen für eine Tabelle");
 }
 
 std::string TooLongForSpreadsheetsText(long searches) {
-    return experiment::GermanWhole(searches) + " Suchen sind, jede auf einer Zeile, mehr als " +
-           "LibreOffice Calc und Excel öffnen: höchstens " +
-           experiment::GermanWhole(experiment::SpreadsheetLines - 1) +
-           " Zeilen und die Kopfzeile; den Rest ließen sie weg. Die Zusammenfassung je Maß "
-           "hat alle Zahlen des Vergleichs auf wenigen Zeilen.";
+    return Fill(Tr("%1 Suchen sind, jede auf einer Zeile, mehr als LibreOffice Calc und Excel "
+                   "öffnen: höchstens %2 Zeilen und die Kopfzeile; den Rest ließen sie weg. Die "
+                   "Zusammenfassung je Maß hat alle Zahlen des Vergleichs auf wenigen Zeilen."),
+                {experiment::GermanWhole(searches),
+                 experiment::GermanWhole(experiment::SpreadsheetLines - 1)});
 }
 
 std::string SavingSearchesText(long done, long total) {
-    return "Jede Suche wird gespeichert: " + experiment::GermanWhole(done) + " von " +
-           experiment::GermanWhole(total);
+    return Fill(Tr("Jede Suche wird gespeichert: %1 von %2"),
+                {experiment::GermanWhole(done), experiment::GermanWhole(total)});
 }
 
 std::string SavedText(const std::string& fileName) {
-    return "Gespeichert: " + fileName;
+    return Fill(Tr("Gespeichert: %1"), {fileName});
 }
 
 std::string ClassLinkUnavailableText() {
-    return "Diese Seite läuft nur auf diesem Gerät; ein Link darauf öffnet sich bei der Klasse "
-           "nicht. Sag der Klasse den Startwert: Mit „Startwert …“ beginnt jedes Gerät dieselbe "
-           "Farbe.";
+    return Tr("Diese Seite läuft nur auf diesem Gerät; ein Link darauf öffnet sich bei der Klasse "
+              "nicht. Sag der Klasse den Startwert: Mit „Startwert …“ beginnt jedes Gerät "
+              "dieselbe Farbe.");
 }
 
 namespace {
 
-const char* PartName(PlatformPart part) {
+// What the learning platform did not keep or give back.
+std::string PartName(PlatformPart part) {
     switch (part) {
     case PlatformPart::State:
-        return "den Stand";
+        break; // as any part not named
     case PlatformPart::Completion:
-        return "den Abschluss";
+        // TRANSLATORS: this and the next four: what the learning platform did not
+        // keep or give back, the %1 of "Die Lernplattform hat %1 nicht gespeichert".
+        return Tr("den Abschluss");
     case PlatformPart::Score:
-        return "die Bewertung";
+        return Tr("die Bewertung");
     case PlatformPart::Answer:
-        return "die Antwort";
+        return Tr("die Antwort");
     case PlatformPart::End:
-        return "das Ende der Stunde";
+        return Tr("das Ende der Stunde");
     case PlatformPart::StartValue:
-        return "den Startwert des Pakets";
+        return Tr("den Startwert des Pakets");
     }
-    return "den Stand";
+    return Tr("den Stand");
 }
 
 } // namespace
 
 std::string PlatformRefusalText(PlatformPart part, bool reading, const std::string& code) {
-    const std::string number = code.empty() ? "" : " (Fehlernummer " + code + ")";
-    const std::string said = "Die Lernplattform hat " + std::string(PartName(part));
-    if (reading)
-        return said + " nicht herausgegeben" + number + ". Die Farbsuche läuft weiter.";
-    return said + " nicht gespeichert" + number +
-           ". Die Farbsuche läuft weiter; was die Lernplattform nicht annimmt, bleibt nur auf "
-           "dieser Seite.";
+    const std::string number = code.empty() ? "" : Fill(Tr(" (Fehlernummer %1)"), {code});
+    if (reading) {
+        return Fill(Tr("Die Lernplattform hat %1 nicht herausgegeben%2. Die Farbsuche läuft "
+                       "weiter."),
+                    {PartName(part), number});
+    }
+    return Fill(Tr("Die Lernplattform hat %1 nicht gespeichert%2. Die Farbsuche läuft weiter; was "
+                   "die Lernplattform nicht annimmt, bleibt nur auf dieser Seite."),
+                {PartName(part), number});
 }
 
 std::string KeptLessonUnreadableText() {
-    return "Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.";
+    return Tr("Der Stand vom letzten Mal ließ sich nicht lesen; die Suche beginnt neu.");
 }
 
 std::string PlatformNotJoinedText() {
-    return "Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, aber die "
-           "Lernplattform erfährt nichts von ihr.";
+    return Tr("Die Lernplattform hat die Farbsuche nicht angemeldet. Die Farbsuche läuft, aber "
+              "die Lernplattform erfährt nichts von ihr.");
 }
 
 std::string PlotScrollsText() {
-    return "Die Grafik ist breiter als der Bildschirm: zur Seite wischen, um sie ganz zu sehen.";
+    return Tr("Die Grafik ist breiter als der Bildschirm: zur Seite wischen, um sie ganz zu "
+              "sehen.");
 }
 
 std::string StartValueLine(std::uint64_t startValue) {
-    return "Startwert " + std::to_string(startValue);
+    return Fill(Tr("Startwert %1"), {std::to_string(startValue)});
 }
 
 std::string ComparisonFinishedText(const experiment::Experiment& experiment, ScoreMeasure worst) {
-    return "Fertig mit " + experiment::SettingsLine(experiment) + ". Am schlechtesten schneidet " +
-           std::string(MeasureCaption(worst)) + " ab.";
+    return Fill(Tr("Fertig mit %1. Am schlechtesten schneidet %2 ab."),
+                {experiment::SettingsLine(experiment), MeasureCaption(worst)});
 }
 
 std::string StuckNote(RgbTriple parent, RgbTriple target) {
-    const std::string lead = "Die Suche kommt nicht mehr voran: ";
     if (ScoreOf(ScoreMeasure::ProductOfDifferences, parent, target) == 0) {
-        return lead +
-               "Die Mittelfarbe hat in einer der Grundfarben Rot, Grün oder Blau genau den Wert "
-               "des Hintergrunds. Darum ist dr * dg * db für sie 0, und kein Nachkomme kann "
-               "weniger als 0 bekommen.";
+        return Tr("Die Suche kommt nicht mehr voran: Die Mittelfarbe hat in einer der Grundfarben "
+                  "Rot, Grün oder Blau genau den Wert des Hintergrunds. Darum ist dr * dg * db "
+                  "für sie 0, und kein Nachkomme kann weniger als 0 bekommen.");
     }
-    return lead + "Die Mittelfarbe ist in jeder Grundfarbe, Rot, Grün und Blau, " +
-           std::to_string(FarEnoughToStay()) +
-           " oder mehr vom Hintergrund entfernt. Darum hat jede der neun Farben eine Bewertung "
-           "von " +
-           Limit() + " oder mehr, und keine kann gewinnen.";
+    return Fill(Tr("Die Suche kommt nicht mehr voran: Die Mittelfarbe ist in jeder Grundfarbe, "
+                   "Rot, Grün und Blau, %1 oder mehr vom Hintergrund entfernt. Darum hat jede der "
+                   "neun Farben eine Bewertung von %2 oder mehr, und keine kann gewinnen."),
+                {std::to_string(FarEnoughToStay()), Limit()});
 }
 
 std::string StartValueExplanation() {
-    return "Mit demselben Startwert bekommt jeder dieselbe Zielfarbe und, wenn alle gleich "
-           "drücken, dieselben Generationen.";
+    return Tr("Mit demselben Startwert bekommt jeder dieselbe Zielfarbe und, wenn alle gleich "
+              "drücken, dieselben Generationen.");
 }
 
 std::string PaceText(int pressesPerSecond) {
-    return std::to_string(pressesPerSecond) +
-           (pressesPerSecond == 1 ? " Schritt je Sekunde" : " Schritte je Sekunde");
+    return Fill(TrPlural("%1 Schritt je Sekunde", "%1 Schritte je Sekunde",
+                         static_cast<unsigned long>(pressesPerSecond)),
+                {std::to_string(pressesPerSecond)});
 }
 
 } // namespace farbsuche

@@ -16,13 +16,13 @@ import sys
 ALLOWED = {
     "translation": {"translation"},
     "search": {"search"},
-    "experiment": {"search", "experiment"},
-    "layout": {"search", "layout"},
-    "lesson": {"search", "experiment", "layout", "lesson"},
-    "window": {"search", "experiment", "layout", "lesson", "window"},
-    "tools/statistik": {"search", "experiment", "tools/statistik"},
-    "app": {"search", "experiment", "layout", "lesson", "window", "app"},
-    "web": {"search", "experiment", "layout", "lesson", "web"},
+    "experiment": {"translation", "search", "experiment"},
+    "layout": {"translation", "search", "layout"},
+    "lesson": {"translation", "search", "experiment", "layout", "lesson"},
+    "window": {"translation", "search", "experiment", "layout", "lesson", "window"},
+    "tools/statistik": {"translation", "search", "experiment", "tools/statistik"},
+    "app": {"translation", "search", "experiment", "layout", "lesson", "window", "app"},
+    "web": {"translation", "search", "experiment", "layout", "lesson", "web"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

@@ -83,6 +83,22 @@ std::string Tr(std::string_view message) {
     return std::string(spoken ? spoken->second.Find(message) : message);
 }
 
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
+                                 text[i + 1] <= '9' &&
+                                 static_cast<std::size_t>(text[i + 1] - '1') < values.size();
+        if (placeholder) {
+            filled += values.begin()[text[i + 1] - '1'];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
 std::string TrPlural(std::string_view singular, std::string_view plural, unsigned long count) {
     const auto* spoken = Spoken().load();
     if (spoken)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,9 @@ std::string Tr(std::string_view message);
 // The form that count takes of the message whose German forms are singular and
 // plural, by the spoken language's own plural rule.
 std::string TrPlural(std::string_view singular, std::string_view plural, unsigned long count);
+
+// text with each of %1 to %9 replaced by that value, as Qt's arg() does, so
+// that a translation may put them in its own order: "%2 von %1" is as good.
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values);
 
 } // namespace farbsuche

@@ -87,6 +87,15 @@ TEST_F(Translation, ALanguageNotSpokenIsGerman) {
     EXPECT_EQ(Tr("Nächste Generation"), "Nächste Generation");
 }
 
+TEST(Fill, PutsEachValueWhereItsNumberStandsInAnyOrder) {
+    EXPECT_EQ(Fill("%1 von %2 Suchen", {"3", "10"}), "3 von 10 Suchen");
+    EXPECT_EQ(Fill("%2 of %1", {"10", "3"}), "3 of 10");
+    EXPECT_EQ(Fill("%1 und %1", {"a"}), "a und a");
+    // What names no value stays as written: a percent sign, %0, a missing %3.
+    EXPECT_EQ(Fill("100 % und %0, %3 %", {"x", "y"}), "100 % und %0, %3 %");
+    EXPECT_EQ(Fill("%", {"x"}), "%");
+}
+
 // The compiled English catalogue's bytes, to be spoilt.
 std::string EnglishBytes() {
     for (const EmbeddedCatalogue& catalogue : EmbeddedCatalogues()) {
