@@ -3,6 +3,8 @@
 
 #include "lesson/answer.h"
 
+#include "translation/translation.h"
+
 #include "experiment/character_count.h"
 #include "experiment/number_format.h"
 #include "search/colour_search.h"
@@ -42,56 +44,54 @@ void Count(std::span<const experiment::HistoryPoint> run, RgbTriple target,
 }
 
 std::string Quoted(ScoreMeasure measure) {
-    return "„" + std::string(MeasureCaption(measure)) + "“";
-}
-
-std::string Counted(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return Fill(Tr("„%1“"), {MeasureCaption(measure)});
 }
 
 std::string RunsLine(ScoreMeasure measure, const MeasureRuns& runs) {
-    std::string line = std::string(MeasureCaption(measure)) + ": ";
     if (runs.runs == 0)
-        return line + "noch kein Lauf";
-    line += Counted(runs.runs, "Lauf", "Läufe") + ", ";
-    line += runs.found == 0 ? "keiner gefunden" : std::to_string(runs.found) + " gefunden";
-    if (runs.found > 0)
-        line +=
-            ", der schnellste in " + Counted(runs.fewestGenerations, "Generation", "Generationen");
-    if (runs.stuck > 0)
-        line += ", " + std::to_string(runs.stuck) + (runs.stuck == 1 ? " steckt" : " stecken") +
-                " fest";
+        return Fill(Tr("%1: noch kein Lauf"), {MeasureCaption(measure)});
+    std::string line =
+        Fill(Tr("%1: %2"), {MeasureCaption(measure), TrCount("%1 Lauf", "%1 Läufe", runs.runs)});
+    line += ", " + (runs.found == 0 ? Tr("keiner gefunden")
+                                    : Fill(Tr("%1 gefunden"), {std::to_string(runs.found)}));
+    if (runs.found > 0) {
+        line += Fill(Tr(", der schnellste in %1"),
+                     {TrCount("%1 Generation", "%1 Generationen", runs.fewestGenerations)});
+    }
+    if (runs.stuck > 0) {
+        line += ", " + TrCount("%1 steckt fest", "%1 stecken fest", runs.stuck);
+    }
     return line;
 }
 
 std::string SharesLine(const ComparisonShares& comparison) {
-    std::string line = "Maße vergleichen mit " +
-                       experiment::GermanWhole(comparison.runsPerMeasure) +
-                       " Suchen je Maß hat gefunden: ";
+    std::string shares;
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
-        line += (i == 0 ? "" : ", ") + std::string(MeasureCaption(AllMeasures[i])) + " " +
-                experiment::GermanDecimal(100 * comparison.found[i], 1) + " %";
+        shares += (i == 0 ? "" : ", ") +
+                  Fill(Tr("%1 %2 %"), {MeasureCaption(AllMeasures[i]),
+                                       experiment::GermanDecimal(100 * comparison.found[i], 1)});
     }
-    return line + ".";
+    return Fill(Tr("Maße vergleichen mit %1 Suchen je Maß hat gefunden: %2."),
+                {experiment::GermanWhole(comparison.runsPerMeasure), shares});
 }
 
 std::string ComparingSentence(std::optional<ScoreMeasure> worstOfRuns,
                               const std::optional<ComparisonShares>& comparison) {
     if (!comparison)
-        return "Was viele Suchen sagen, zeigt „Maße vergleichen“.";
+        return Tr("Was viele Suchen sagen, zeigt „Maße vergleichen“.");
     if (!worstOfRuns) {
-        return "Der Vergleich über viele Suchen zeigt " + Quoted(comparison->worst) +
-               " als schlechtestes Maß; deine Läufe auf dieser Farbe unterscheiden die Maße noch "
-               "nicht.";
+        return Fill(Tr("Der Vergleich über viele Suchen zeigt %1 als schlechtestes Maß; deine "
+                       "Läufe auf dieser Farbe unterscheiden die Maße noch nicht."),
+                    {Quoted(comparison->worst)});
     }
     if (*worstOfRuns == comparison->worst) {
-        return "Deine Läufe und der Vergleich über viele Suchen zeigen dasselbe schlechteste "
-               "Maß: " +
-               Quoted(comparison->worst) + ".";
+        return Fill(Tr("Deine Läufe und der Vergleich über viele Suchen zeigen dasselbe "
+                       "schlechteste Maß: %1."),
+                    {Quoted(comparison->worst)});
     }
-    return "Deine Läufe zeigen " + Quoted(*worstOfRuns) +
-           " als schlechtestes Maß, der Vergleich über viele Suchen " + Quoted(comparison->worst) +
-           ": Wenige Läufe auf einer Farbe können täuschen.";
+    return Fill(Tr("Deine Läufe zeigen %1 als schlechtestes Maß, der Vergleich über viele Suchen "
+                   "%2: Wenige Läufe auf einer Farbe können täuschen."),
+                {Quoted(*worstOfRuns), Quoted(comparison->worst)});
 }
 
 // The letters of the longest word: a run of letters, any letter of UTF-8 beyond
@@ -117,18 +117,20 @@ std::string Progress(const std::array<MeasureRuns, 3>& runs, bool tried, bool se
             untried += (untried.empty() ? "" : ", ") + Quoted(AllMeasures[i]);
     }
     if (!untried.empty()) {
-        open.push_back("auf dieser Farbe mit „Gleiche Farbe mit …“ bis zum Ende probieren: " +
-                       untried);
+        open.push_back(
+            Fill(Tr("auf dieser Farbe mit „Gleiche Farbe mit …“ bis zum Ende probieren: %1"),
+                 {untried}));
     }
     if (!sent)
-        open.push_back("die Antwort abschicken");
-    if (open.empty())
-        return "Geschafft: Jedes Maß ist auf einer Farbe bis zum Ende probiert, und deine Antwort "
-               "ist abgeschickt.";
-    std::string progress = "Noch offen: ";
+        open.push_back(Tr("die Antwort abschicken"));
+    if (open.empty()) {
+        return Tr("Geschafft: Jedes Maß ist auf einer Farbe bis zum Ende probiert, und deine "
+                  "Antwort ist abgeschickt.");
+    }
+    std::string steps;
     for (std::size_t i = 0; i < open.size(); ++i)
-        progress += (i == 0 ? "" : "; ") + open[i];
-    return progress + ".";
+        steps += (i == 0 ? "" : "; ") + open[i];
+    return Fill(Tr("Noch offen: %1."), {steps});
 }
 
 } // namespace
@@ -196,17 +198,18 @@ ComparisonShares SharesOf(const experiment::ComparisonReport& report, int runsPe
 }
 
 std::string ReasonCountText(const std::string& reason) {
-    return std::to_string(experiment::CharacterCount(KeptReason(reason))) + " von " +
-           std::to_string(MaxReasonCharacters) + " Zeichen";
+    return Fill(Tr("%1 von %2 Zeichen"),
+                {std::to_string(experiment::CharacterCount(KeptReason(reason))),
+                 std::to_string(MaxReasonCharacters)});
 }
 
 Outcome CheckReason(const std::string& reason, bool sending) {
     const std::string kept = KeptReason(reason);
     if (const auto length = static_cast<int>(experiment::CharacterCount(kept));
         length > MaxReasonCharacters) {
-        return Outcome::Refuse("Die Begründung ist " + std::to_string(length) +
-                               " Zeichen lang; erlaubt sind höchstens " +
-                               std::to_string(MaxReasonCharacters) + ".");
+        return Outcome::Refuse(
+            Fill(Tr("Die Begründung ist %1 Zeichen lang; erlaubt sind höchstens %2."),
+                 {std::to_string(length), std::to_string(MaxReasonCharacters)}));
     }
     if (sending && LongestWord(kept) < MinWordLetters)
         return Outcome::Refuse(NoReasonText);
@@ -235,9 +238,9 @@ AnswerFrame AnswerFrameOf(const std::optional<PupilAnswer>& answer,
     frame.progress = Progress(runs, tried, sent);
     if (!sent)
         return frame;
-    frame.evidence.push_back("Deine Läufe auf dieser Farbe (Startwert " +
-                             std::to_string(colour.target.startValue) +
-                             "), jeder ganz unter einem Maß:");
+    frame.evidence.push_back(
+        Fill(Tr("Deine Läufe auf dieser Farbe (Startwert %1), jeder ganz unter einem Maß:"),
+             {std::to_string(colour.target.startValue)}));
     for (std::size_t i = 0; i < AllMeasures.size(); ++i)
         frame.evidence.push_back(RunsLine(AllMeasures[i], runs[i]));
     if (comparison)

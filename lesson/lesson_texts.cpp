@@ -230,9 +230,7 @@ std::string StartValueExplanation() {
 }
 
 std::string PaceText(int pressesPerSecond) {
-    return Fill(TrPlural("%1 Schritt je Sekunde", "%1 Schritte je Sekunde",
-                         static_cast<unsigned long>(pressesPerSecond)),
-                {std::to_string(pressesPerSecond)});
+    return TrCount("%1 Schritt je Sekunde", "%1 Schritte je Sekunde", pressesPerSecond);
 }
 
 } // namespace farbsuche

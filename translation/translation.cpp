@@ -99,6 +99,11 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
     return filled;
 }
 
+std::string TrCount(std::string_view one, std::string_view many, long count) {
+    return Fill(TrPlural(one, many, static_cast<unsigned long>(count < 0 ? -count : count)),
+                {std::to_string(count)});
+}
+
 std::string TrPlural(std::string_view singular, std::string_view plural, unsigned long count) {
     const auto* spoken = Spoken().load();
     if (spoken)

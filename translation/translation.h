@@ -45,6 +45,10 @@ std::string Tr(std::string_view message);
 // plural, by the spoken language's own plural rule.
 std::string TrPlural(std::string_view singular, std::string_view plural, unsigned long count);
 
+// count in the form the language gives it of the message with the German
+// forms one and many, each with %1 where the count stands: "%1 Lauf".
+std::string TrCount(std::string_view one, std::string_view many, long count);
+
 // text with each of %1 to %9 replaced by that value, as Qt's arg() does, so
 // that a translation may put them in its own order: "%2 von %1" is as good.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> values);

@@ -76,6 +76,8 @@ TEST_F(Translation, SpeaksTheChosenLanguageWithItsOwnPluralForms) {
 
     UseLanguage("en");
     EXPECT_EQ(Tr("Nächste Generation"), "Next generation");
+    EXPECT_EQ(TrCount("%1 Lauf", "%1 Läufe", 1), "1 run");
+    EXPECT_EQ(TrCount("%1 Lauf", "%1 Läufe", 7), "7 runs");
     EXPECT_EQ(TrPlural("ein Lauf", "viele Läufe", 1), "one run");
     EXPECT_EQ(TrPlural("ein Lauf", "viele Läufe", 2), "many runs");
 }
