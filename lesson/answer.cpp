@@ -212,7 +212,7 @@ Outcome CheckReason(const std::string& reason, bool sending) {
                  {std::to_string(length), std::to_string(MaxReasonCharacters)}));
     }
     if (sending && LongestWord(kept) < MinWordLetters)
-        return Outcome::Refuse(NoReasonText);
+        return Outcome::Refuse(Tr(NoReasonText));
     return Outcome::Accept();
 }
 

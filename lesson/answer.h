@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "translation/translation.h"
+
 #include "experiment/comparison_report.h"
 #include "experiment/history.h"
 #include "experiment/outcome.h"
@@ -68,15 +70,15 @@ ComparisonShares SharesOf(const experiment::ComparisonReport& report, int runsPe
 
 // The words of the answer step, the same in every face; its title is
 // AnswerCaption's.
-inline constexpr char AnswerQuestion[] = "Welches Maß ist das schlechteste?";
-inline constexpr char ReasonLabel[] = "Warum? Ein oder zwei Sätze";
-inline constexpr char SendLabel[] = "Antwort abschicken";
-inline constexpr char NoReasonText[] =
-    "Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.";
-inline constexpr char NotTriedYetText[] =
-    "Abschicken geht, sobald jedes Maß auf einer Farbe bis zum Ende probiert ist.";
-inline constexpr char NoMeasureChosenText[] =
-    "Wähle zuerst das Maß, das du für das schlechteste hältst.";
+inline constexpr const char* AnswerQuestion = TrNoop("Welches Maß ist das schlechteste?");
+inline constexpr const char* ReasonLabel = TrNoop("Warum? Ein oder zwei Sätze");
+inline constexpr const char* SendLabel = TrNoop("Antwort abschicken");
+inline constexpr const char* NoReasonText =
+    TrNoop("Schreib in ein oder zwei Sätzen, warum dieses Maß das schlechteste ist.");
+inline constexpr const char* NotTriedYetText =
+    TrNoop("Abschicken geht, sobald jedes Maß auf einer Farbe bis zum Ende probiert ist.");
+inline constexpr const char* NoMeasureChosenText =
+    TrNoop("Wähle zuerst das Maß, das du für das schlechteste hältst.");
 
 // How many characters of MaxReasonCharacters the reason, as kept, takes:
 // "12 von 250 Zeichen".

@@ -124,7 +124,7 @@ Piece SameColourUnder(std::string where) {
 
 // Where the window's menu offers an action: "Suche → Neue Farbe (Strg+N)".
 std::string MenuEntry(const char* menu, const char* caption, std::string_view keys = {}) {
-    std::string entry = WithoutAccessKey(menu) + " → " + WithoutAccessKey(caption);
+    std::string entry = WithoutAccessKey(Tr(menu)) + " → " + WithoutAccessKey(Tr(caption));
     if (!keys.empty())
         entry += " (" + std::string(keys) + ")";
     return entry;
@@ -159,29 +159,29 @@ void AddWindowHelpers(std::vector<Piece>& guide) {
 void AddPageHelpers(std::vector<Piece>& guide) {
     guide.push_back({Kind::Heading, {Plain("Hilfen über dem Raster")}});
     guide.push_back({Kind::ListItem,
-                     {Strong(WithoutAccessKey(AutomaticCaption)),
+                     {Strong(WithoutAccessKey(Tr(AutomaticCaption))),
                       Plain(" drückt „Nächste Generation“ von selbst, bis die Farbe gefunden "
                             "ist, die Suche nicht mehr vorankommt oder du im Raster klickst oder "
                             "eine Taste drückst.")}});
-    guide.push_back(SameColourUnder(WithoutAccessKey(SameColourUnderCaption)));
+    guide.push_back(SameColourUnder(WithoutAccessKey(Tr(SameColourUnderCaption))));
     guide.push_back({Kind::ListItem,
-                     {Strong(WithoutAccessKey(ShowScoresCaption)),
+                     {Strong(WithoutAccessKey(Tr(ShowScoresCaption))),
                       Plain(" schreibt auf jedes Feld seine Bewertung und umrahmt die Farbe, "
                             "welche die nächste Mittelfarbe wird. Eine Zeile unter dem Raster "
                             "erklärt die Zeichen.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong(WithoutAccessKey(StartValueCaption)),
+                     {Strong(WithoutAccessKey(Tr(StartValueCaption))),
                       Plain(" beginnt mit einem Startwert, den die ganze Klasse teilt: Der Link "
                             "mit ?startwert= gibt allen die gleiche Farbe.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong(WithoutAccessKey(HistoryCaption)),
+                     {Strong(WithoutAccessKey(Tr(HistoryCaption))),
                       Plain(" zeigt, wie weit die Mittelfarbe in jeder Generation vom "
                             "Hintergrund entfernt war.")}});
     guide.push_back({Kind::ListItem,
-                     {Strong(WithoutAccessKey(ComparisonCaption)),
+                     {Strong(WithoutAccessKey(Tr(ComparisonCaption))),
                       Plain(" lässt jedes Maß viele Suchen machen und zeigt, wie oft und wie "
                             "schnell es die Farbe findet.")}});
-    guide.push_back(GiveAnswer(WithoutAccessKey(AnswerCaption)));
+    guide.push_back(GiveAnswer(WithoutAccessKey(Tr(AnswerCaption))));
 }
 
 // Where each face offers an action: the window's menu entry with its keys, or
@@ -198,9 +198,9 @@ Places PlacesOn(GuideFace face) {
                 MenuEntry(SearchMenuCaption, StartValueCaption),
                 MenuEntry(ViewMenuCaption, FullScreenCaption, "F11"),
                 MenuEntry(EvaluationMenuCaption, ComparisonCaption)};
-    return {WithoutAccessKey(NewColourCaption),       WithoutAccessKey(SameColourCaption),
-            WithoutAccessKey(SameColourUnderCaption), WithoutAccessKey(StartValueCaption),
-            WithoutAccessKey(FullScreenCaption),      WithoutAccessKey(ComparisonCaption)};
+    return {WithoutAccessKey(Tr(NewColourCaption)),       WithoutAccessKey(Tr(SameColourCaption)),
+            WithoutAccessKey(Tr(SameColourUnderCaption)), WithoutAccessKey(Tr(StartValueCaption)),
+            WithoutAccessKey(Tr(FullScreenCaption)),      WithoutAccessKey(Tr(ComparisonCaption))};
 }
 
 void AddBeginningAgain(std::vector<Piece>& guide, const Places& places) {

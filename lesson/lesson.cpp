@@ -75,13 +75,13 @@ Outcome Lesson::DraftAnswer(std::optional<ScoreMeasure> worst, const std::string
 
 Outcome Lesson::SendAnswer(std::optional<ScoreMeasure> worst, const std::string& reason) {
     if (!worst)
-        return Outcome::Refuse(NoMeasureChosenText);
+        return Outcome::Refuse(Tr(NoMeasureChosenText));
     if (Outcome drafted = DraftAnswer(worst, reason); !drafted.accepted)
         return drafted;
     if (answer_->sent)
         return Outcome::Accept(); // the same answer again
     if (!Answer().everyMeasureTried)
-        return Outcome::Refuse(NotTriedYetText);
+        return Outcome::Refuse(Tr(NotTriedYetText));
     if (Outcome checked = CheckReason(reason, true); !checked.accepted)
         return checked;
     answer_->sent = true;
@@ -94,7 +94,7 @@ Outcome Lesson::RecallAnswer(const PupilAnswer& answer) {
     // Sent, it had a reason; one sent before a word of three letters was
     // asked for comes back as it was sent.
     if (answer.sent && KeptReason(answer.reason).empty())
-        return Outcome::Refuse(NoReasonText);
+        return Outcome::Refuse(Tr(NoReasonText));
     answer_ = PupilAnswer{answer.worst, KeptReason(answer.reason), answer.sent};
     return Outcome::Accept();
 }

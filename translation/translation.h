@@ -33,7 +33,7 @@ void UseLanguage(std::string_view code);
 std::string CurrentLanguage();
 
 // Marks message for the catalogue where it is looked up later: xgettext finds it.
-constexpr std::string_view TrNoop(std::string_view message) {
+constexpr const char* TrNoop(const char* message) {
     return message;
 }
 

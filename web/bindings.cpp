@@ -145,22 +145,22 @@ bool TakesFoundFaceKey(KeyKind kind, bool repeated, double sinceFound) {
 }
 
 struct ToolCaptions {
-    std::string compare = WithoutAccessKey(CompareCaption);
-    std::string beginWithStartValue = WithoutAccessKey(BeginWithStartValueCaption);
-    std::string newColour = WithoutAccessKey(NewColourCaption);
-    std::string sameColour = WithoutAccessKey(SameColourCaption);
-    std::string sameColourUnder = WithoutAccessKey(SameColourUnderCaption);
-    std::string startValue = WithoutAccessKey(StartValueCaption);
-    std::string automatic = WithoutAccessKey(AutomaticCaption);
-    std::string pace = WithoutAccessKey(PaceCaption);
-    std::string showScores = WithoutAccessKey(ShowScoresCaption);
-    std::string fullScreen = WithoutAccessKey(FullScreenCaption);
-    std::string history = WithoutAccessKey(HistoryCaption);
-    std::string comparison = WithoutAccessKey(ComparisonCaption);
-    std::string answer = WithoutAccessKey(AnswerCaption);
-    std::string guide = WithoutAccessKey(GuideCaption);
-    std::string saveSummary = WithoutAccessKey(SaveSummaryCaption);
-    std::string saveEverySearch = WithoutAccessKey(SaveEverySearchCaption);
+    std::string compare = WithoutAccessKey(Tr(CompareCaption));
+    std::string beginWithStartValue = WithoutAccessKey(Tr(BeginWithStartValueCaption));
+    std::string newColour = WithoutAccessKey(Tr(NewColourCaption));
+    std::string sameColour = WithoutAccessKey(Tr(SameColourCaption));
+    std::string sameColourUnder = WithoutAccessKey(Tr(SameColourUnderCaption));
+    std::string startValue = WithoutAccessKey(Tr(StartValueCaption));
+    std::string automatic = WithoutAccessKey(Tr(AutomaticCaption));
+    std::string pace = WithoutAccessKey(Tr(PaceCaption));
+    std::string showScores = WithoutAccessKey(Tr(ShowScoresCaption));
+    std::string fullScreen = WithoutAccessKey(Tr(FullScreenCaption));
+    std::string history = WithoutAccessKey(Tr(HistoryCaption));
+    std::string comparison = WithoutAccessKey(Tr(ComparisonCaption));
+    std::string answer = WithoutAccessKey(Tr(AnswerCaption));
+    std::string guide = WithoutAccessKey(Tr(GuideCaption));
+    std::string saveSummary = WithoutAccessKey(Tr(SaveSummaryCaption));
+    std::string saveEverySearch = WithoutAccessKey(Tr(SaveEverySearchCaption));
 };
 
 struct Texts {
@@ -170,10 +170,10 @@ struct Texts {
     std::string comparisonRunning = ComparisonRunningText();
     std::string comparisonCancelled = ComparisonCancelledText();
     std::string comparisonFailed = ComparisonFailedText();
-    std::string answerTitle = WithoutAccessKey(AnswerCaption);
-    std::string answerQuestion = AnswerQuestion;
-    std::string reasonLabel = ReasonLabel;
-    std::string sendLabel = SendLabel;
+    std::string answerTitle = WithoutAccessKey(Tr(AnswerCaption));
+    std::string answerQuestion = Tr(AnswerQuestion);
+    std::string reasonLabel = Tr(ReasonLabel);
+    std::string sendLabel = Tr(SendLabel);
     int maxReasonCharacters = MaxReasonCharacters;
     std::string plotScrolls = PlotScrollsText();
     std::string classLinkUnavailable = ClassLinkUnavailableText();

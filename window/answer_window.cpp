@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/answer_window.h"
+#include "window/translated.h"
 
 #include "lesson/answer.h"
 #include "lesson/tool_captions.h"
@@ -43,11 +44,11 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), reason_(new QPlainTextEdit(this)),
       count_(new QLabel(this)), problem_(WrappedLine(this)), progress_(WrappedLine(this)),
       evidence_(WrappedLine(this)),
-      send_(new QPushButton(QLatin1Char('&') + QString::fromUtf8(SendLabel), this)),
+      send_(new QPushButton(QLatin1Char('&') + Translated(SendLabel), this)),
       announcer_(new Announcer(this)) {
-    setWindowTitle(QString::fromStdString(WithoutAccessKey(AnswerCaption)) +
+    setWindowTitle(QString::fromStdString(WithoutAccessKey(Tr(AnswerCaption))) +
                    QStringLiteral(" – Farbsuche"));
-    auto* question = new QGroupBox(QString::fromUtf8(AnswerQuestion), this);
+    auto* question = new QGroupBox(Translated(AnswerQuestion), this);
     auto* choices = new QVBoxLayout(question);
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
         measures_[i] = new QRadioButton(
@@ -58,11 +59,10 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
                 Draft();
         });
     }
-    auto* reasonLabel =
-        new QLabel(QStringLiteral("&%1:").arg(QString::fromUtf8(ReasonLabel)), this);
+    auto* reasonLabel = new QLabel(QStringLiteral("&%1:").arg(Translated(ReasonLabel)), this);
     reasonLabel->setBuddy(reason_);
     reason_->setTabChangesFocus(true);
-    reason_->setAccessibleName(QString::fromUtf8(ReasonLabel));
+    reason_->setAccessibleName(Translated(ReasonLabel));
     connect(reason_, &QPlainTextEdit::textChanged, this, &AnswerWindow::Draft);
     problem_->setAccessibleName(QStringLiteral("Problem"));
     evidence_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/compare_window.h"
+#include "window/translated.h"
 
 #include "experiment/csv_report.h"
 #include "experiment/number_format.h"
@@ -54,7 +55,7 @@ CompareWindow::CompareWindow(QWidget* parent)
       runs_(SettingBox(experiment::DefaultRuns, experiment::MaxRuns, this)),
       maxGenerations_(
           SettingBox(experiment::DefaultMaxGenerations, experiment::MaxGenerationCap, this)),
-      seed_(new QLineEdit(this)), start_(new QPushButton(QString::fromUtf8(CompareCaption), this)),
+      seed_(new QLineEdit(this)), start_(new QPushButton(Translated(CompareCaption), this)),
       cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
       save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
       print_(new QPushButton(QStringLiteral("&Drucken…"), this)), progress_(new QProgressBar(this)),
@@ -318,10 +319,9 @@ std::optional<CompareWindow::CompareFile> CompareWindow::AskForSpreadsheets() {
                     QString::fromStdString(
                         TooLongForSpreadsheetsText(static_cast<long>(result_->outcomes.size()))),
                     QMessageBox::Cancel, this);
-    QPushButton* summary =
-        box.addButton(QString::fromUtf8(SaveSummaryCaption), QMessageBox::AcceptRole);
+    QPushButton* summary = box.addButton(Translated(SaveSummaryCaption), QMessageBox::AcceptRole);
     QPushButton* everySearch =
-        box.addButton(QString::fromUtf8(SaveEverySearchCaption), QMessageBox::DestructiveRole);
+        box.addButton(Translated(SaveEverySearchCaption), QMessageBox::DestructiveRole);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     box.setDefaultButton(summary);
     box.exec();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/main_window.h"
+#include "window/translated.h"
 
 #include "layout/form1_layout.h"
 #include "lesson/answer.h"
@@ -55,22 +56,22 @@ MainWindow::MainWindow(Form1::StartValueSource startValues,
 }
 
 void MainWindow::CreateSearchMenu() {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(SearchMenuCaption));
-    nextGeneration_ = menu->addAction(QString::fromUtf8(NextGenerationCaption), form_, [this] {
+    QMenu* menu = menuBar()->addMenu(Translated(SearchMenuCaption));
+    nextGeneration_ = menu->addAction(Translated(NextGenerationCaption), form_, [this] {
         stepper_->SetRunning(false);
         form_->NextGeneration();
     });
-    menu->addAction(QString::fromUtf8(NewColourCaption), QKeySequence::New, form_, [this] {
+    menu->addAction(Translated(NewColourCaption), QKeySequence::New, form_, [this] {
         stepper_->SetRunning(false);
         form_->NewColour();
     });
-    menu->addAction(QString::fromUtf8(SameColourCaption), QKeySequence(Qt::CTRL | Qt::Key_R), form_,
+    menu->addAction(Translated(SameColourCaption), QKeySequence(Qt::CTRL | Qt::Key_R), form_,
                     [this] {
                         stepper_->SetRunning(false);
                         form_->RestartSameColour();
                     });
     // One measure tried on the colour from its first generation.
-    QMenu* under = menu->addMenu(QString::fromUtf8(SameColourUnderCaption));
+    QMenu* under = menu->addMenu(Translated(SameColourUnderCaption));
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
         const ScoreMeasure measure = AllMeasures[i];
         under->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(MeasureCaptionText(measure)),
@@ -79,9 +80,9 @@ void MainWindow::CreateSearchMenu() {
                              form_->RestartSameColourUnder(measure);
                          });
     }
-    menu->addAction(QString::fromUtf8(StartValueCaption), this, [this] { AskStartValue(); });
+    menu->addAction(Translated(StartValueCaption), this, [this] { AskStartValue(); });
     menu->addSeparator();
-    automatic_ = menu->addAction(QString::fromUtf8(AutomaticCaption));
+    automatic_ = menu->addAction(Translated(AutomaticCaption));
     automatic_->setShortcut(Qt::Key_F5);
     automatic_->setCheckable(true);
     connect(automatic_, &QAction::toggled, stepper_, &AutoStepper::SetRunning);
@@ -91,7 +92,7 @@ void MainWindow::CreateSearchMenu() {
     });
     connect(stepper_, &AutoStepper::RunningChanged, automatic_, &QAction::setChecked);
 
-    QMenu* pace = menu->addMenu(QString::fromUtf8(PaceCaption));
+    QMenu* pace = menu->addMenu(Translated(PaceCaption));
     auto* paces = new QActionGroup(pace);
     for (const int perSecond : Paces) {
         // The access key is the number's last digit, so 1 and 10 differ.
@@ -108,19 +109,19 @@ void MainWindow::CreateSearchMenu() {
     menu->addSeparator();
     // Quitting works from every window of the program, on every desktop: not
     // every platform theme binds the standard key for quitting.
-    QAction* quit = menu->addAction(QString::fromUtf8(QuitCaption),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Q), qApp, &QApplication::quit);
+    QAction* quit = menu->addAction(Translated(QuitCaption), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                    qApp, &QApplication::quit);
     quit->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::CreateViewMenu() {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(ViewMenuCaption));
-    QAction* scores = menu->addAction(QString::fromUtf8(ShowScoresCaption));
+    QMenu* menu = menuBar()->addMenu(Translated(ViewMenuCaption));
+    QAction* scores = menu->addAction(Translated(ShowScoresCaption));
     scores->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     scores->setCheckable(true);
     connect(scores, &QAction::toggled, overlay_, &ScoreOverlay::SetShown);
     connect(scores, &QAction::toggled, this, [this] { Status().Update(); });
-    QAction* statusLine = menu->addAction(QString::fromUtf8(StatusLineCaption));
+    QAction* statusLine = menu->addAction(Translated(StatusLineCaption));
     statusLine->setCheckable(true);
     connect(statusLine, &QAction::toggled, this,
             [this](bool wanted) { Status().SetWanted(wanted); });
@@ -129,12 +130,12 @@ void MainWindow::CreateViewMenu() {
 }
 
 void MainWindow::CreateEvaluationMenu() {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(EvaluationMenuCaption));
-    menu->addAction(QString::fromUtf8(HistoryCaption), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+    QMenu* menu = menuBar()->addMenu(Translated(EvaluationMenuCaption));
+    menu->addAction(Translated(HistoryCaption), QKeySequence(Qt::CTRL | Qt::Key_H), this,
                     [this] { OpenHistory(); });
-    menu->addAction(QString::fromUtf8(ComparisonCaption), QKeySequence(Qt::CTRL | Qt::Key_M), this,
+    menu->addAction(Translated(ComparisonCaption), QKeySequence(Qt::CTRL | Qt::Key_M), this,
                     [this] { OpenComparison(); });
-    menu->addAction(QString::fromUtf8(AnswerCaption), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+    menu->addAction(Translated(AnswerCaption), QKeySequence(Qt::CTRL | Qt::Key_G), this,
                     [this] { OpenAnswer(); });
     WorkEverywhere(*menu);
 }
@@ -191,8 +192,8 @@ void MainWindow::WorkEverywhere(QMenu& menu) {
 }
 
 void MainWindow::CreateHelpMenu() {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(HelpMenuCaption));
-    menu->addAction(QString::fromUtf8(GuideCaption), QKeySequence::HelpContents, this, [this] {
+    QMenu* menu = menuBar()->addMenu(Translated(HelpMenuCaption));
+    menu->addAction(Translated(GuideCaption), QKeySequence::HelpContents, this, [this] {
         if (!guide_) {
             guide_ = CreateGuide(this);
             projector_->Track(guide_, GuideSize);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/projector.h"
+#include "window/translated.h"
 
 #include "layout/form1_layout.h"
 #include "lesson/tool_captions.h"
@@ -47,24 +48,23 @@ Projector::~Projector() {
 }
 
 void Projector::AddActions(QMenu& menu) {
-    larger_ = menu.addAction(QString::fromUtf8(LargerCaption), this, [this] {
+    larger_ = menu.addAction(Translated(LargerCaption), this, [this] {
         zoom_.Grow();
         ApplyZoom();
     });
     // Ctrl+= is the same key as Ctrl++ on keyboards where + needs Shift.
     larger_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    smaller_ =
-        menu.addAction(QString::fromUtf8(SmallerCaption), QKeySequence::ZoomOut, this, [this] {
-            zoom_.Shrink();
-            ApplyZoom();
-        });
-    menu.addAction(QString::fromUtf8(OriginalSizeCaption), QKeySequence(Qt::CTRL | Qt::Key_0), this,
+    smaller_ = menu.addAction(Translated(SmallerCaption), QKeySequence::ZoomOut, this, [this] {
+        zoom_.Shrink();
+        ApplyZoom();
+    });
+    menu.addAction(Translated(OriginalSizeCaption), QKeySequence(Qt::CTRL | Qt::Key_0), this,
                    [this] {
                        zoom_.Reset();
                        ApplyZoom();
                    });
     menu.addSeparator();
-    fullScreen_ = menu.addAction(QString::fromUtf8(FullScreenCaption));
+    fullScreen_ = menu.addAction(Translated(FullScreenCaption));
     fullScreen_->setShortcut(Qt::Key_F11);
     fullScreen_->setCheckable(true);
     connect(fullScreen_, &QAction::toggled, this, &Projector::SetFullScreen);

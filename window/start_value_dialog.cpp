@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/start_value_dialog.h"
+#include "window/translated.h"
 
 #include "experiment/start_value.h"
 #include "lesson/lesson_texts.h"
@@ -28,7 +29,7 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     auto* explanation = new QLabel(QString::fromStdString(StartValueExplanation()), this);
     explanation->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(BeginWithStartValueCaption));
+    buttons->button(QDialogButtonBox::Ok)->setText(Translated(BeginWithStartValueCaption));
     QPushButton* copy =
         buttons->addButton(QStringLiteral("&Kopieren"), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, this,
