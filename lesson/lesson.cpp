@@ -44,8 +44,9 @@ Outcome Lesson::StartWithText(const std::string& text) {
         return Outcome::Accept();
     }
     NewColour();
-    return Outcome::Refuse(experiment::CheckStartValue(text).why +
-                           " Die Suche beginnt mit Startwert " + std::to_string(startValue_) + ".");
+    return Outcome::Refuse(
+        experiment::CheckStartValue(text).why + " " +
+        Fill(Tr("Die Suche beginnt mit Startwert %1."), {std::to_string(startValue_)}));
 }
 
 void Lesson::RestartSameColour() {
@@ -65,7 +66,7 @@ Outcome Lesson::DraftAnswer(std::optional<ScoreMeasure> worst, const std::string
         return unchanged
                    ? Outcome::Accept()
                    : Outcome::Refuse(
-                         "Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern.");
+                         Tr("Die Antwort ist schon abgeschickt und lässt sich nicht mehr ändern."));
     }
     if (Outcome checked = CheckReason(reason, false); !checked.accepted)
         return checked;
@@ -213,7 +214,8 @@ LessonFrame Lesson::Frame() const {
         member.canWin = ColourSearch::CanWin(member.score);
         member.marked = k == next;
         if (member.marked && !member.canWin)
-            member.note = "bleibt";
+            // TRANSLATORS: written on the parent's panel where no score can win.
+            member.note = Tr("bleibt");
     }
 
     for (std::size_t i = 0; i < Form1Controls.size(); ++i)
