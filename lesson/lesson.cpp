@@ -6,6 +6,7 @@
 #include "experiment/number_format.h"
 #include "layout/contrast.h"
 #include "lesson/lesson_texts.h"
+#include "translation/translation.h"
 
 #include <optional>
 #include <utility>
