@@ -6,6 +6,7 @@
 #include "experiment/found_share_plot.h"
 #include "experiment/measures.h"
 #include "experiment/number_format.h"
+#include "translation/translation.h"
 
 #include <algorithm>
 #include <thread>
@@ -24,23 +25,23 @@ ComparisonReport BuildReport(const Experiment& experiment,
 }
 
 std::string SettingsLine(const Experiment& experiment) {
-    return GermanWhole(experiment.runs) + " Suchen je Maß, höchstens " +
-           GermanWhole(experiment.maxGenerations) + " Generationen je Suche, Startwert " +
-           std::to_string(experiment.seed);
+    return Fill(Tr("%1 Suchen je Maß, höchstens %2 Generationen je Suche, Startwert %3"),
+                {GermanWhole(experiment.runs), GermanWhole(experiment.maxGenerations),
+                 std::to_string(experiment.seed)});
 }
 
 std::string FormatSummaryCsv(const ComparisonReport& report, const Experiment& experiment,
                              CsvForm form) {
     std::vector<CsvRow> rows = {{
-        Heading("messung", "Maß"),
-        Heading("suchen", "Suchen"),
-        Heading("gefunden", "Gefunden"),
-        Heading("anteil_gefunden", "Anteil gefunden"),
-        Heading("mittel_gefundene", "Mittel der gefundenen (Generationen)"),
-        Heading("median_gefundene", "Median der gefundenen (Generationen)"),
-        Heading("p90_gefundene", "90 % der gefundenen bis Generation"),
-        Heading("hoechstens_generationen", "Höchstens Generationen"),
-        Heading("startwert", "Startwert"),
+        Heading("messung", TrNoop("Maß")),
+        Heading("suchen", TrNoop("Suchen")),
+        Heading("gefunden", TrNoop("Gefunden")),
+        Heading("anteil_gefunden", TrNoop("Anteil gefunden")),
+        Heading("mittel_gefundene", TrNoop("Mittel der gefundenen (Generationen)")),
+        Heading("median_gefundene", TrNoop("Median der gefundenen (Generationen)")),
+        Heading("p90_gefundene", TrNoop("90 % der gefundenen bis Generation")),
+        Heading("hoechstens_generationen", TrNoop("Höchstens Generationen")),
+        Heading("startwert", TrNoop("Startwert")),
     }};
     for (const MeasureSummary& s : report.summaries) {
         rows.push_back({MeasureCell(s.measure), WholeCell(s.runs), WholeCell(s.found),

@@ -3,6 +3,8 @@
 
 #include "experiment/csv_report.h"
 
+#include "translation/translation.h"
+
 #include <vector>
 
 namespace farbsuche::experiment {
@@ -13,14 +15,14 @@ std::string FormatCsv(std::span<const SearchOutcome> outcomes, CsvForm form) {
 
 std::string SearchesCsvHeader(CsvForm form) {
     const std::vector<CsvRow> header = {{
-        Heading("messung", "Maß"),
-        Heading("lauf", "Lauf"),
-        Heading("startwert", "Startwert"),
-        Heading("ziel_rot", "Ziel Rot"),
-        Heading("ziel_gruen", "Ziel Grün"),
-        Heading("ziel_blau", "Ziel Blau"),
-        Heading("generationen", "Generationen"),
-        Heading("gefunden", "Gefunden"),
+        Heading("messung", TrNoop("Maß")),
+        Heading("lauf", TrNoop("Lauf")),
+        Heading("startwert", TrNoop("Startwert")),
+        Heading("ziel_rot", TrNoop("Ziel Rot")),
+        Heading("ziel_gruen", TrNoop("Ziel Grün")),
+        Heading("ziel_blau", TrNoop("Ziel Blau")),
+        Heading("generationen", TrNoop("Generationen")),
+        Heading("gefunden", TrNoop("Gefunden")),
     }};
     return FormatCsvTable(header, form);
 }

@@ -5,11 +5,12 @@
 
 #include "experiment/measures.h"
 #include "experiment/number_format.h"
+#include "translation/translation.h"
 
 namespace farbsuche::experiment {
 
-CsvCell Heading(std::string_view machine, std::string_view german) {
-    return {std::string(machine), std::string(german)};
+CsvCell Heading(std::string_view machine, const char* shown) {
+    return {std::string(machine), Tr(shown)};
 }
 
 // The German form quotes a decimal: a spreadsheet's import with the comma

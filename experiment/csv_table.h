@@ -25,8 +25,9 @@ struct CsvCell {
     std::string german;
 };
 
-// A column's heading in each form.
-CsvCell Heading(std::string_view machine, std::string_view german);
+// A column's heading in each form: for machines as named, for people the
+// catalogue's message shown, in the language spoken.
+CsvCell Heading(std::string_view machine, const char* shown);
 
 template <std::integral Whole> CsvCell WholeCell(Whole value) {
     return {std::to_string(value), std::to_string(value)};

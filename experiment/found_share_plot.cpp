@@ -7,6 +7,7 @@
 #include "experiment/number_format.h"
 #include "experiment/summary.h"
 #include "experiment/svg_parts.h"
+#include "translation/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +33,11 @@ struct Axes {
 // both within the axis; empty where the axis holds only one.
 std::string EqualWidthsExample(int lastGeneration) {
     if (lastGeneration >= 100)
-        return "1 bis 10 so breit wie 10 bis 100";
+        return Tr("1 bis 10 so breit wie 10 bis 100");
     if (lastGeneration >= 20)
-        return "1 bis 2 so breit wie 10 bis 20";
+        return Tr("1 bis 2 so breit wie 10 bis 20");
     if (lastGeneration >= 4)
-        return "1 bis 2 so breit wie 2 bis 4";
+        return Tr("1 bis 2 so breit wie 2 bis 4");
     return {};
 }
 
@@ -51,9 +52,9 @@ std::string AxesAndGrid(const Axes& axes) {
     for (int generation = 1; generation <= axes.lastGeneration;
          generation = NiceCeiling(generation + 1))
         svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
-    svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generationen bis gefunden");
-    svg += VerticalLabel("Anteil gefundener Suchen");
-    svg += Text(Width / 2, 28, "middle", "Gefunden bis Generation g, je Maß");
+    svg += Text((Left + Right) / 2, Bottom + 48, "middle", Tr("Generationen bis gefunden"));
+    svg += VerticalLabel(Tr("Anteil gefundener Suchen"));
+    svg += Text(Width / 2, 28, "middle", Tr("Gefunden bis Generation g, je Maß"));
     return svg + "</g>\n";
 }
 
@@ -103,19 +104,20 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
     for (std::size_t i = 0; i < measures.size(); ++i) {
         const FoundGenerations found = FoundGenerationsOf(measures[i], outcomes);
         svg += FoundLine(axes, found, measures[i], ColourOf(measures[i]));
-        legend += LegendEntry(static_cast<int>(i), measures[i],
-                              GermanDecimal(100 * ShareFound(found), 1) + " % gefunden");
+        legend +=
+            LegendEntry(static_cast<int>(i), measures[i],
+                        Fill(Tr("%1 % gefunden"), {GermanDecimal(100 * ShareFound(found), 1)}));
     }
     // Below the entries.
     const double below = Top + 20 + 40 * static_cast<double>(measures.size());
     if (const std::string example = EqualWidthsExample(axes.lastGeneration); !example.empty()) {
-        legend += Text(580, below, "start", "Achse nach rechts gestaucht:");
+        legend += Text(580, below, "start", Tr("Achse nach rechts gestaucht:"));
         legend += Text(580, below + 16, "start", example);
     }
     if (!note.empty()) {
         legend += Text(Width / 2, Height - 4, "middle", note);
     }
-    return Document("Farbsuche: gefundene Farben je Generation", svg + legend + "</g>\n");
+    return Document(Tr("Farbsuche: gefundene Farben je Generation"), svg + legend + "</g>\n");
 }
 
 } // namespace farbsuche::experiment

@@ -6,6 +6,7 @@
 #include "experiment/measures.h"
 #include "experiment/svg_parts.h"
 #include "search/colour_search.h"
+#include "translation/translation.h"
 
 #include <algorithm>
 #include <utility>
@@ -50,10 +51,10 @@ std::string AxesAndLabels(const Axes& axes, HistoryTarget target) {
     for (int generation = 0; generation <= axes.lastGeneration; generation += step)
         svg += Text(axes.X(generation), Bottom + 20, "middle", std::to_string(generation));
     svg += Text(Right - 4, axes.Y(ColourSearch::FoundBelow) - 6, "end",
-                "gefunden unter " + std::to_string(ColourSearch::FoundBelow));
-    svg += Text((Left + Right) / 2, Bottom + 48, "middle", "Generation");
-    svg += VerticalLabel("Abstand der Mittelfarbe von der Zielfarbe");
-    svg += Text(Width / 2, 28, "middle", "Verlauf der Suche, " + TargetText(target));
+                Fill(Tr("gefunden unter %1"), {std::to_string(ColourSearch::FoundBelow)}));
+    svg += Text((Left + Right) / 2, Bottom + 48, "middle", Tr("Generation"));
+    svg += VerticalLabel(Tr("Abstand der Mittelfarbe von der Zielfarbe"));
+    svg += Text(Width / 2, 28, "middle", Fill(Tr("Verlauf der Suche, %1"), {TargetText(target)}));
     return svg + "</g>\n";
 }
 
@@ -140,9 +141,11 @@ std::string RunLegend(Run run, double y, bool dashed) {
     const HistoryPoint& last = run.back();
     std::string entry = "<circle cx=\"584\" cy=\"" + Number(y - 4) + "\" r=\"3.5\" fill=\"" +
                         std::string(ColourOf(last.measure)) + "\"/>\n";
+    const std::string number = std::to_string(last.run);
+    const std::string generation = std::to_string(last.generation);
     entry += Text(592, y, "start",
-                  "Lauf " + std::to_string(last.run) + ", Generation " +
-                      std::to_string(last.generation) + (dashed ? ", gestrichelt" : ""));
+                  dashed ? Fill(Tr("Lauf %1, Generation %2, gestrichelt"), {number, generation})
+                         : Fill(Tr("Lauf %1, Generation %2"), {number, generation}));
     return entry + Text(592, y + 13, "start", RunMeasures(run));
 }
 
@@ -169,7 +172,8 @@ RunsDrawn Runs(const Axes& axes, std::span<const HistoryPoint> history, int lege
             continue;
         if (summed && r == MostRunsNamed) {
             drawn.legend += Text(580, legendY, "start",
-                                 "und " + std::to_string(runs.size() - r) + " weitere Läufe");
+                                 TrCount("und %1 weiterer Lauf", "und %1 weitere Läufe",
+                                         static_cast<long>(runs.size() - r)));
             continue;
         }
         drawn.legend += RunLegend(runs[r], legendY, earlierOnPath > 0 && runs[r].size() > 1);
@@ -208,23 +212,24 @@ HistoryTarget HistoryLog::Target() const {
 
 std::string TargetText(HistoryTarget target) {
     const RgbTriple c = target.colour;
-    return "Zielfarbe " + std::to_string(c.Red) + " / " + std::to_string(c.Green) + " / " +
-           std::to_string(c.Blue) + ", Startwert " + std::to_string(target.startValue);
+    return Fill(Tr("Zielfarbe %1 / %2 / %3, Startwert %4"),
+                {std::to_string(c.Red), std::to_string(c.Green), std::to_string(c.Blue),
+                 std::to_string(target.startValue)});
 }
 
 std::string FormatHistoryCsv(std::span<const ColourHistory> colours, CsvForm form) {
     std::vector<CsvRow> rows = {{
-        Heading("lauf", "Lauf"),
-        Heading("generation", "Generation"),
-        Heading("messung", "Maß"),
-        Heading("eltern_rot", "Mittelfarbe Rot"),
-        Heading("eltern_gruen", "Mittelfarbe Grün"),
-        Heading("eltern_blau", "Mittelfarbe Blau"),
-        Heading("abstand", "Abstand"),
-        Heading("ziel_rot", "Ziel Rot"),
-        Heading("ziel_gruen", "Ziel Grün"),
-        Heading("ziel_blau", "Ziel Blau"),
-        Heading("startwert", "Startwert"),
+        Heading("lauf", TrNoop("Lauf")),
+        Heading("generation", TrNoop("Generation")),
+        Heading("messung", TrNoop("Maß")),
+        Heading("eltern_rot", TrNoop("Mittelfarbe Rot")),
+        Heading("eltern_gruen", TrNoop("Mittelfarbe Grün")),
+        Heading("eltern_blau", TrNoop("Mittelfarbe Blau")),
+        Heading("abstand", TrNoop("Abstand")),
+        Heading("ziel_rot", TrNoop("Ziel Rot")),
+        Heading("ziel_gruen", TrNoop("Ziel Grün")),
+        Heading("ziel_blau", TrNoop("Ziel Blau")),
+        Heading("startwert", TrNoop("Startwert")),
     }};
     for (const ColourHistory& colour : colours) {
         const HistoryTarget& target = colour.target;
@@ -249,7 +254,7 @@ std::string PlotHistory(std::span<const HistoryPoint> history, HistoryTarget tar
     const std::string labels =
         "<g class=\"laeufe\" font-family=\"sans-serif\" font-size=\"12\">\n" + runs.lines +
         "</g>\n";
-    return Document("Farbsuche: Verlauf der Suche, " + TargetText(target),
+    return Document(Fill(Tr("Farbsuche: Verlauf der Suche, %1"), {TargetText(target)}),
                     AxesAndLabels(axes, target) + labels + legend + "</g>\n");
 }
 

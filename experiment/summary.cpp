@@ -6,6 +6,7 @@
 #include "experiment/character_count.h"
 #include "experiment/measures.h"
 #include "experiment/number_format.h"
+#include "translation/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,11 +77,13 @@ SummaryTable TableOf(std::span<const MeasureSummary> summaries, int maxGeneratio
     // searches only, as the note below the table says. Where fewer than half were
     // found, they describe the few lucky searches, so ² marks them too.
     SummaryTable table{
-        {"Maß", "Anteil gefunden", "Suchen", "gefunden", "Mittel¹", "Median¹", "90 %¹"},
+        {Tr("Maß"), Tr("Anteil gefunden"), Tr("Suchen"), Tr("gefunden"), Tr("Mittel¹"),
+         Tr("Median¹"), Tr("90 %¹")},
         {},
-        summaries.size() > 1 ? "← schlechteste" : "",
-        {"¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens " +
-         GermanWhole(maxGenerations) + " je Suche."}};
+        summaries.size() > 1 ? Tr("← schlechteste") : "",
+        {Fill(Tr("¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens %1 je "
+                 "Suche."),
+              {GermanWhole(maxGenerations)})}};
     bool anyFew = false;
     for (const MeasureSummary& s : summaries) {
         const bool anyFound = s.found > 0;
@@ -98,8 +101,8 @@ SummaryTable TableOf(std::span<const MeasureSummary> summaries, int maxGeneratio
         });
     }
     if (anyFew)
-        table.notes.push_back("² Weniger als die Hälfte gefunden: diese Zahlen gelten nur für "
-                              "die wenigen gefundenen Suchen.");
+        table.notes.push_back(Tr("² Weniger als die Hälfte gefunden: diese Zahlen gelten nur für "
+                                 "die wenigen gefundenen Suchen."));
     return table;
 }
 
