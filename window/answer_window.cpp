@@ -46,8 +46,8 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
       evidence_(WrappedLine(this)),
       send_(new QPushButton(QLatin1Char('&') + Translated(SendLabel), this)),
       announcer_(new Announcer(this)) {
-    setWindowTitle(QString::fromStdString(WithoutAccessKey(Tr(AnswerCaption))) +
-                   QStringLiteral(" – Farbsuche"));
+    setWindowTitle(Translated("%1 – Farbsuche")
+                       .arg(QString::fromStdString(WithoutAccessKey(Tr(AnswerCaption)))));
     auto* question = new QGroupBox(Translated(AnswerQuestion), this);
     auto* choices = new QVBoxLayout(question);
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
@@ -64,11 +64,11 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
     reason_->setTabChangesFocus(true);
     reason_->setAccessibleName(Translated(ReasonLabel));
     connect(reason_, &QPlainTextEdit::textChanged, this, &AnswerWindow::Draft);
-    problem_->setAccessibleName(QStringLiteral("Problem"));
+    problem_->setAccessibleName(Translated("Problem"));
     evidence_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     evidence_->setFocusPolicy(Qt::StrongFocus);
     evidence_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
+    auto* close = new QPushButton(Translated("&Schließen"), this);
     connect(send_, &QPushButton::clicked, this, &AnswerWindow::Send);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     send_->setDefault(true);

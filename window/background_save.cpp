@@ -4,6 +4,7 @@
 #include "window/background_save.h"
 
 #include "window/save_report.h"
+#include "window/translated.h"
 
 #include <QProgressDialog>
 #include <QPromise>
@@ -25,7 +26,7 @@ BackgroundSave::BackgroundSave(QWidget* parent, const QString& path, Make make, 
     progress_->setMinimumDuration(ShowProgressAfterMilliseconds);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
-    progress_->setCancelButtonText(QStringLiteral("Abbrechen"));
+    progress_->setCancelButtonText(Translated("Abbrechen"));
     progress_->setLabelText(describe_(0, 0));
     progress_->setValue(0); // starts the clock after which it shows
     // Once the content is made, the file is written whole: "Abbrechen" stops

@@ -56,16 +56,16 @@ CompareWindow::CompareWindow(QWidget* parent)
       maxGenerations_(
           SettingBox(experiment::DefaultMaxGenerations, experiment::MaxGenerationCap, this)),
       seed_(new QLineEdit(this)), start_(new QPushButton(Translated(CompareCaption), this)),
-      cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)),
-      save_(new QPushButton(QStringLiteral("S&peichern…"), this)),
-      print_(new QPushButton(QStringLiteral("&Drucken…"), this)), progress_(new QProgressBar(this)),
+      cancel_(new QPushButton(Translated("&Abbrechen"), this)),
+      save_(new QPushButton(Translated("S&peichern…"), this)),
+      print_(new QPushButton(Translated("&Drucken…"), this)), progress_(new QProgressBar(this)),
       status_(new QLabel(this)), table_(new QPlainTextEdit(this)), plot_(new QSvgWidget(this)),
       announcer_(new Announcer(this)), run_(new ComparisonRun(this)) {
-    setWindowTitle(QStringLiteral("Maße vergleichen – Farbsuche"));
+    setWindowTitle(Translated("Maße vergleichen – Farbsuche"));
     auto* settings = new QFormLayout;
-    settings->addRow(QStringLiteral("Suchen je &Maß:"), runs_);
-    settings->addRow(QStringLiteral("&Höchstzahl der Generationen je Suche:"), maxGenerations_);
-    settings->addRow(QStringLiteral("Start&wert:"), seed_);
+    settings->addRow(Translated("Suchen je &Maß:"), runs_);
+    settings->addRow(Translated("&Höchstzahl der Generationen je Suche:"), maxGenerations_);
+    settings->addRow(Translated("Start&wert:"), seed_);
     settings->addRow(StartValueProblemLine(seed_, this));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {start_, cancel_, save_, print_})
@@ -75,11 +75,11 @@ CompareWindow::CompareWindow(QWidget* parent)
     table_->setReadOnly(true);
     ShowTableInFixedFont();
     table_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    table_->setAccessibleName(QStringLiteral("Ergebnis"));
+    table_->setAccessibleName(Translated("Ergebnis"));
     table_->setMinimumHeight(110);
-    plot_->setAccessibleName(QStringLiteral("Gefunden bis Generation g, je Maß"));
+    plot_->setAccessibleName(Translated("Gefunden bis Generation g, je Maß"));
     plot_->setMinimumSize(320, 200);
-    progress_->setAccessibleName(QStringLiteral("Fortschritt"));
+    progress_->setAccessibleName(Translated("Fortschritt"));
     status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
     // On a screen smaller than all of it, the window scrolls rather than
@@ -105,13 +105,13 @@ CompareWindow::CompareWindow(QWidget* parent)
     connect(start_, &QPushButton::clicked, this, &CompareWindow::Start);
     connect(cancel_, &QPushButton::clicked, this, &CompareWindow::Cancel);
     connect(save_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<SavePlace> place = AskWhereToSave(
-                this, QStringLiteral("Vergleich speichern"), SaveOffers(), FileName()))
+        if (const std::optional<SavePlace> place =
+                AskWhereToSave(this, Translated("Vergleich speichern"), SaveOffers(), FileName()))
             SaveTo(place->path, static_cast<CompareFile>(place->offer));
     });
     PrintAlsoWithCtrlP(*print_);
     connect(print_, &QPushButton::clicked, this, [this] {
-        PrintWithDialog(this, FileName(), QStringLiteral("Maße vergleichen"), PrintedLines(),
+        PrintWithDialog(this, FileName(), Translated("Maße vergleichen"), PrintedLines(),
                         result_->report.plot, Table());
     });
     connect(run_, &ComparisonRun::Progressed, this, &CompareWindow::ShowProgress);
@@ -264,22 +264,20 @@ std::vector<SaveOffer> CompareWindow::SaveOffers() const {
     };
     const std::shared_ptr<const ComparisonResult> result = result_;
     return {
-        {QStringLiteral("Zusammenfassung je Maß, CSV für Tabellen (*.csv)"),
+        {Translated("Zusammenfassung je Maß, CSV für Tabellen (*.csv)"),
          summary(CsvForm::German),
          {}},
-        {QStringLiteral("Zusammenfassung je Maß, CSV für Programme (*.csv)"),
+        {Translated("Zusammenfassung je Maß, CSV für Programme (*.csv)"),
          summary(CsvForm::Machine),
          {}},
-        {QStringLiteral("Jede Suche einzeln, CSV für Tabellen (*.csv)"),
+        {Translated("Jede Suche einzeln, CSV für Tabellen (*.csv)"),
          {},
          SearchesInPieces(result, CsvForm::German)},
-        {QStringLiteral("Jede Suche einzeln, CSV für Programme (*.csv)"),
+        {Translated("Jede Suche einzeln, CSV für Programme (*.csv)"),
          {},
          SearchesInPieces(result, CsvForm::Machine)},
-        {QStringLiteral("Grafik, SVG (*.svg)"), [result] { return result->report.plot; }, {}},
-        {QStringLiteral("Grafik, PNG (*.png)"),
-         [result] { return PngOfSvg(result->report.plot); },
-         {}},
+        {Translated("Grafik, SVG (*.svg)"), [result] { return result->report.plot; }, {}},
+        {Translated("Grafik, PNG (*.png)"), [result] { return PngOfSvg(result->report.plot); }, {}},
     };
 }
 
@@ -322,7 +320,7 @@ std::optional<CompareWindow::CompareFile> CompareWindow::AskForSpreadsheets() {
     QPushButton* summary = box.addButton(Translated(SaveSummaryCaption), QMessageBox::AcceptRole);
     QPushButton* everySearch =
         box.addButton(Translated(SaveEverySearchCaption), QMessageBox::DestructiveRole);
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.button(QMessageBox::Cancel)->setText(Translated("Abbrechen"));
     box.setDefaultButton(summary);
     box.exec();
     if (box.clickedButton() == summary)
@@ -333,13 +331,13 @@ std::optional<CompareWindow::CompareFile> CompareWindow::AskForSpreadsheets() {
 }
 
 bool CompareWindow::PrintTo(QPrinter& printer) const {
-    return PrintChart(printer, QStringLiteral("Maße vergleichen"), PrintedLines(),
-                      result_->report.plot, Table());
+    return PrintChart(printer, Translated("Maße vergleichen"), PrintedLines(), result_->report.plot,
+                      Table());
 }
 
 QStringList CompareWindow::PrintedLines() const {
     return {QString::fromStdString(experiment::SettingsLine(result_->experiment)),
-            QStringLiteral("Am schlechtesten: %1").arg(MeasureCaptionText(result_->report.worst))};
+            Translated("Am schlechtesten: %1").arg(MeasureCaptionText(result_->report.worst))};
 }
 
 // Saving and printing need a result; a run under way has none yet.

@@ -5,6 +5,7 @@
 
 #include "lesson/guide_text.h"
 #include "window/focus_ring.h"
+#include "window/translated.h"
 #include "window/window_keys.h"
 
 #include <QDialog>
@@ -51,10 +52,10 @@ QString GuideHtml() {
 
 QDialog* CreateGuide(QWidget* parent) {
     auto* dialog = new QDialog(parent);
-    dialog->setWindowTitle(QStringLiteral("Anleitung – Farbsuche"));
+    dialog->setWindowTitle(Translated("Anleitung – Farbsuche"));
     auto* text = new QTextBrowser(dialog);
     text->setHtml(GuideHtml());
-    text->setAccessibleName(QStringLiteral("Anleitung"));
+    text->setAccessibleName(Translated("Anleitung"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);
@@ -67,11 +68,11 @@ QDialog* CreateGuide(QWidget* parent) {
 }
 
 QString AboutText() {
-    return QStringLiteral("<h3>Farbsuche %1</h3>"
-                          "<p>Suche durch Mutation und Auslese, gespielt mit Farben.</p>"
-                          "<p>Freie Software unter der GNU General Public License, Version 3 "
-                          "oder später (GPL-3.0-or-later). Es gibt keine Garantie.</p>"
-                          "<p>Mit Qt %2.</p>")
+    return Translated("<h3>Farbsuche %1</h3>"
+                      "<p>Suche durch Mutation und Auslese, gespielt mit Farben.</p>"
+                      "<p>Freie Software unter der GNU General Public License, Version 3 "
+                      "oder später (GPL-3.0-or-later). Es gibt keine Garantie.</p>"
+                      "<p>Mit Qt %2.</p>")
         .arg(QStringLiteral(FARBSUCHE_VERSION), QString::fromLatin1(qVersion()));
 }
 

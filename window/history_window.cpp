@@ -8,6 +8,7 @@
 #include "window/form1.h"
 #include "window/print_chart.h"
 #include "window/save_report.h"
+#include "window/translated.h"
 #include "window/window_keys.h"
 
 #include <QComboBox>
@@ -23,21 +24,21 @@ namespace farbsuche {
 HistoryWindow::HistoryWindow(const Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), chart_(new QSvgWidget(this)),
       colours_(new QComboBox(this)) {
-    setWindowTitle(QStringLiteral("Verlauf – Farbsuche"));
-    chart_->setAccessibleName(QStringLiteral("Verlauf der Suche"));
+    setWindowTitle(Translated("Verlauf – Farbsuche"));
+    chart_->setAccessibleName(Translated("Verlauf der Suche"));
     chart_->setMinimumSize(320, 200);
-    auto* colourLabel = new QLabel(QStringLiteral("&Farbe:"), this);
+    auto* colourLabel = new QLabel(Translated("&Farbe:"), this);
     colourLabel->setBuddy(colours_);
     colours_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(colours_, &QComboBox::currentIndexChanged, this, &HistoryWindow::ShowChart);
-    auto* save = new QPushButton(QStringLiteral("&Speichern…"), this);
+    auto* save = new QPushButton(Translated("&Speichern…"), this);
     connect(save, &QPushButton::clicked, this, [this] {
-        AskAndSave(this, QStringLiteral("Verlauf speichern"), SaveOffers(), FileName());
+        AskAndSave(this, Translated("Verlauf speichern"), SaveOffers(), FileName());
     });
-    auto* print = new QPushButton(QStringLiteral("&Drucken…"), this);
+    auto* print = new QPushButton(Translated("&Drucken…"), this);
     PrintAlsoWithCtrlP(*print);
     connect(print, &QPushButton::clicked, this, [this] {
-        PrintWithDialog(this, FileName(), QStringLiteral("Verlauf der Suche"), PrintedLines(),
+        PrintWithDialog(this, FileName(), Translated("Verlauf der Suche"), PrintedLines(),
                         Chart().toStdString());
     });
     auto* buttons = new QHBoxLayout;
@@ -97,21 +98,21 @@ void HistoryWindow::ShowChart() {
     chart_->load(Chart());
     const auto& points = Shown().points;
     if (!points.empty()) {
-        chart_->setAccessibleDescription(QStringLiteral("Generation %1, Abstand %2")
+        chart_->setAccessibleDescription(Translated("Generation %1, Abstand %2")
                                              .arg(points.back().generation)
                                              .arg(points.back().distance));
     }
 }
 
 bool HistoryWindow::PrintTo(QPrinter& printer) const {
-    return PrintChart(printer, QStringLiteral("Verlauf der Suche"), PrintedLines(),
+    return PrintChart(printer, Translated("Verlauf der Suche"), PrintedLines(),
                       Chart().toStdString());
 }
 
 QStringList HistoryWindow::PrintedLines() const {
     const int runs = Shown().runs;
     return {QString::fromStdString(experiment::TargetText(Shown().target)),
-            runs == 1 ? QStringLiteral("1 Lauf") : QStringLiteral("%1 Läufe").arg(runs)};
+            QString::fromStdString(TrCount("%1 Lauf", "%1 Läufe", runs))};
 }
 
 std::vector<SaveOffer> HistoryWindow::SaveOffers() const {
@@ -119,12 +120,10 @@ std::vector<SaveOffer> HistoryWindow::SaveOffers() const {
         return [this, form] { return experiment::FormatHistoryCsv(History().Colours(), form); };
     };
     return {
-        {QStringLiteral("CSV für Tabellen (*.csv)"), csv(experiment::CsvForm::German), {}},
-        {QStringLiteral("CSV für Programme (*.csv)"), csv(experiment::CsvForm::Machine), {}},
-        {QStringLiteral("Grafik, SVG (*.svg)"), [this] { return Chart().toStdString(); }, {}},
-        {QStringLiteral("Grafik, PNG (*.png)"),
-         [this] { return PngOfSvg(Chart().toStdString()); },
-         {}},
+        {Translated("CSV für Tabellen (*.csv)"), csv(experiment::CsvForm::German), {}},
+        {Translated("CSV für Programme (*.csv)"), csv(experiment::CsvForm::Machine), {}},
+        {Translated("Grafik, SVG (*.svg)"), [this] { return Chart().toStdString(); }, {}},
+        {Translated("Grafik, PNG (*.png)"), [this] { return PngOfSvg(Chart().toStdString()); }, {}},
     };
 }
 

@@ -202,14 +202,14 @@ void MainWindow::CreateHelpMenu() {
         guide_->raise();
         guide_->activateWindow();
     });
-    menu->addAction(QStringLiteral("Ü&ber Farbsuche"), this, [this] {
-        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Über Farbsuche"),
-                                    AboutText(), QMessageBox::Ok, this);
+    menu->addAction(Translated("Ü&ber Farbsuche"), this, [this] {
+        auto* box = new QMessageBox(QMessageBox::NoIcon, Translated("Über Farbsuche"), AboutText(),
+                                    QMessageBox::Ok, this);
         box->setIconPixmap(windowIcon().pixmap(64, 64));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    menu->addAction(QStringLiteral("Über &Qt"), qApp, &QApplication::aboutQt);
+    menu->addAction(Translated("Über &Qt"), qApp, &QApplication::aboutQt);
     WorkEverywhere(*menu);
 }
 

@@ -4,6 +4,7 @@
 #include "window/print_chart.h"
 
 #include "window/save_report.h"
+#include "window/translated.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -35,7 +36,7 @@ bool PrintChart(QPrinter& printer, const QString& title, const QStringList& line
         painter.drawText(used, Qt::TextWordWrap, text);
         y = used.bottom() + painter.fontMetrics().height() / 3.0;
     };
-    write(QStringLiteral("Farbsuche: ") + title);
+    write(Translated("Farbsuche: %1").arg(title));
     font.setPointSizeF(11);
     painter.setFont(font);
     for (const QString& line : lines)
@@ -69,7 +70,7 @@ void PrintWithDialog(QWidget* parent, const QString& name, const QString& title,
     // The dialog proposes the document's name for printing to a file.
     printer.setDocName(name);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("%1 drucken").arg(title));
+    dialog.setWindowTitle(Translated("%1 drucken").arg(title));
     // Qt proposes a file in the home or working folder; files go to the
     // documents folder, as the save dialogs offer them. Setting the printer's
     // file instead would make printing to a file the dialog's first choice.

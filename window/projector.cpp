@@ -138,8 +138,8 @@ void Projector::ApplyZoom() {
     smaller_->setEnabled(zoom_.CanShrink());
     if (zoom_.CanGrow() && !nextFits) {
         const QSize screen = window_.screen()->availableGeometry().size();
-        status_().ShowNote(QStringLiteral("Größer als %1 % passt das Fenster nicht auf den "
-                                          "Bildschirm (%2 × %3); „Vollbild“ (F11) nutzt ihn ganz.")
+        status_().ShowNote(Translated("Größer als %1 % passt das Fenster nicht auf den "
+                                      "Bildschirm (%2 × %3); „Vollbild“ (F11) nutzt ihn ganz.")
                                .arg(zoom_.Percent())
                                .arg(screen.width())
                                .arg(screen.height()));

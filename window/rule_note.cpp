@@ -4,13 +4,14 @@
 #include "window/rule_note.h"
 
 #include "window/form1.h"
+#include "window/translated.h"
 
 namespace farbsuche {
 
 RuleNote::RuleNote(const Form1& form) : form_(form) {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
-    setAccessibleName(QStringLiteral("Hinweis zu den Bewertungen"));
+    setAccessibleName(Translated("Hinweis zu den Bewertungen"));
     connect(&form, &Form1::FrameShown, this, &RuleNote::Update);
     Update();
 }

@@ -4,6 +4,7 @@
 #include "window/save_report.h"
 
 #include "experiment/report_file.h"
+#include "window/translated.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,8 +29,8 @@ bool SaveReport(QWidget* parent, const QString& path, std::string_view content) 
 
 void TellNotSaved(QWidget* parent, const QString& path, const std::string& why) {
     auto* box = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Nicht gespeichert"),
-        QStringLiteral("„%1“ wurde nicht gespeichert: %2.").arg(path, QString::fromStdString(why)),
+        QMessageBox::Warning, Translated("Nicht gespeichert"),
+        Translated("„%1“ wurde nicht gespeichert: %2.").arg(path, QString::fromStdString(why)),
         QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

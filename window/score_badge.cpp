@@ -4,6 +4,7 @@
 #include "window/score_badge.h"
 
 #include "window/colour_display.h"
+#include "window/translated.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -20,15 +21,13 @@ ScoreBadge::ScoreBadge(QWidget* panel) : QWidget(panel) {
 
 void ScoreBadge::Show(const MemberFrame& member) {
     member_ = member;
-    setAccessibleName(
-        QStringLiteral("Bewertung %1%2")
-            .arg(QString::fromStdString(member.scoreText),
-                 member.canWin ? QString() : QStringLiteral(", zu hoch zum Gewinnen")));
+    setAccessibleName(Translated("Bewertung %1%2")
+                          .arg(QString::fromStdString(member.scoreText),
+                               member.canWin ? QString() : Translated(", zu hoch zum Gewinnen")));
     QString role;
     if (member.marked)
-        role = member.canWin
-                   ? QStringLiteral("wird die nächste Mittelfarbe")
-                   : QStringLiteral("bleibt Mittelfarbe, weil keine Bewertung gewinnen kann");
+        role = member.canWin ? Translated("wird die nächste Mittelfarbe")
+                             : Translated("bleibt Mittelfarbe, weil keine Bewertung gewinnen kann");
     setAccessibleDescription(role);
     update();
 }

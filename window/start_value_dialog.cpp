@@ -23,15 +23,14 @@ namespace farbsuche {
 
 StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
     : QDialog(parent), field_(new QLineEdit(QString::number(current), this)) {
-    setWindowTitle(QStringLiteral("Startwert – Farbsuche"));
+    setWindowTitle(Translated("Startwert – Farbsuche"));
     field_->selectAll();
 
     auto* explanation = new QLabel(QString::fromStdString(StartValueExplanation()), this);
     explanation->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(Translated(BeginWithStartValueCaption));
-    QPushButton* copy =
-        buttons->addButton(QStringLiteral("&Kopieren"), QDialogButtonBox::ActionRole);
+    QPushButton* copy = buttons->addButton(Translated("&Kopieren"), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(field_->text()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -42,7 +41,7 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
 
     auto* layout = new QFormLayout(this);
     layout->addRow(explanation);
-    layout->addRow(QStringLiteral("&Startwert:"), field_);
+    layout->addRow(Translated("&Startwert:"), field_);
     layout->addRow(StartValueProblemLine(field_, this));
     layout->addRow(buttons);
     new FocusRing(*this);
@@ -51,7 +50,7 @@ StartValueDialog::StartValueDialog(std::uint64_t current, QWidget* parent)
 QLabel* StartValueProblemLine(QLineEdit* field, QWidget* parent) {
     auto* line = new QLabel(parent);
     line->setWordWrap(true);
-    line->setAccessibleName(QStringLiteral("Problem"));
+    line->setAccessibleName(Translated("Problem"));
     const auto update = [field, line] {
         line->setText(
             QString::fromStdString(experiment::CheckStartValue(field->text().toStdString()).why));

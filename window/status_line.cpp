@@ -8,6 +8,7 @@
 #include "window/auto_stepper.h"
 #include "window/form1.h"
 #include "window/rule_note.h"
+#include "window/translated.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,9 +23,9 @@ StatusLine::StatusLine(const Form1& form, const AutoStepper& stepper, Announcer&
       message_(new QLabel(this)), ruleNote_(new RuleNote(form)), startValue_(new QLabel(this)) {
     setSizeGripEnabled(false);
     message_->setWordWrap(true);
-    message_->setAccessibleName(QStringLiteral("Meldung"));
+    message_->setAccessibleName(Translated("Meldung"));
     startValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    startValue_->setAccessibleName(QStringLiteral("Startwert"));
+    startValue_->setAccessibleName(Translated("Startwert"));
     // The notes one above the other, each as wide as the line allows: side by
     // side, a long one wrapped into a narrow column many lines high.
     auto* notes = new QWidget(this);
@@ -63,8 +64,8 @@ void StatusLine::Write(const QString& note) {
 void StatusLine::Update() {
     startValue_->setText(QString::fromStdString(form_.Frame().startValueLine));
     if (stepper_.IsRunning()) {
-        message_->setText(QStringLiteral("Automatisch weiter, %1. Anhalten mit F5 oder einem "
-                                         "Klick ins Fenster.")
+        message_->setText(Translated("Automatisch weiter, %1. Anhalten mit F5 oder einem "
+                                     "Klick ins Fenster.")
                               .arg(QString::fromStdString(PaceText(stepper_.Pace()))));
     } else if (!note_.isEmpty()) {
         message_->setText(note_);
