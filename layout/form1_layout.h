@@ -4,6 +4,7 @@
 #pragma once
 
 #include "search/score_measure.h"
+#include "translation/translation.h"
 
 #include <array>
 #include <optional>
@@ -58,7 +59,7 @@ struct ControlLayout {
     int member;                 // a colour panel's: 0 the parent, 1 to 8 the offspring
 };
 
-inline constexpr char WindowTitle[] = "Suche die schlechteste STRATEGIE !";
+inline constexpr const char* WindowTitle = TrNoop("Suche die schlechteste STRATEGIE !");
 
 // The one caption in English in a German window, which a screen reader should
 // read with English rules.
@@ -104,25 +105,25 @@ inline constexpr std::array<ControlLayout, 22> Form1Controls = {{
     {"Option3",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::ProductOfDifferences), {5640, 4080, 2292, 372}, false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
     {"Option2",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfSquares),        {2880, 4080, 2052, 372}, false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
     {"Option1",     ControlKind::OptionButton, OptionCaption(ScoreMeasure::SumOfDifferences),    {480, 4080, 2052, 372},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
-    {"Command3",    ControlKind::PushButton,   "Nächste Generation", {2400, 4920, 3972, 612}, false, Ground::ButtonFace, nullptr, Face::Searching, NoMember},
+    {"Command3",    ControlKind::PushButton,   TrNoop("Nächste Generation"), {2400, 4920, 3972, 612}, false, Ground::ButtonFace, nullptr, Face::Searching, NoMember},
     {"Command2",    ControlKind::PushButton,   "Quit",               {6360, 4920, 1932, 492}, false, Ground::ButtonFace, nullptr, Face::Found, NoMember},
-    {"Command1",    ControlKind::PushButton,   "Neustart",           {480, 4920, 1932, 492},  false, Ground::ButtonFace, nullptr, Face::Found, NoMember},
-    {"Picture1(3)", ControlKind::ColourPanel,  "",                   {6360, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 3", Face::Both, 3},
-    {"Picture1(2)", ControlKind::ColourPanel,  "",                   {5160, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 2", Face::Both, 2},
-    {"Picture1(1)", ControlKind::ColourPanel,  "",                   {3960, 600, 972, 852},   false, Ground::ButtonFace, "Nachkomme 1", Face::Both, 1},
-    {"Picture1(0)", ControlKind::ColourPanel,  "",                   {5160, 1680, 972, 852},  true,  Ground::ButtonFace, "Mittelfarbe", Face::Both, 0},
-    {"Picture1(4)", ControlKind::ColourPanel,  "",                   {3960, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 4", Face::Both, 4},
-    {"Picture1(5)", ControlKind::ColourPanel,  "",                   {6360, 1680, 972, 852},  false, Ground::ButtonFace, "Nachkomme 5", Face::Both, 5},
-    {"Picture1(6)", ControlKind::ColourPanel,  "",                   {3960, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 6", Face::Searching, 6},
-    {"Picture1(7)", ControlKind::ColourPanel,  "",                   {5160, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 7", Face::Searching, 7},
-    {"Picture1(8)", ControlKind::ColourPanel,  "",                   {6360, 2760, 972, 852},  false, Ground::ButtonFace, "Nachkomme 8", Face::Searching, 8},
-    {"Label5",      ControlKind::Label,        "Die Farbe ist genügend genau gefunden", {4200, 2760, 3252, 852}, true, Ground::WindowBackground, nullptr, Face::Found, NoMember},
+    {"Command1",    ControlKind::PushButton,   TrNoop("Neustart"),           {480, 4920, 1932, 492},  false, Ground::ButtonFace, nullptr, Face::Found, NoMember},
+    {"Picture1(3)", ControlKind::ColourPanel,  "",                   {6360, 600, 972, 852},   false, Ground::ButtonFace, TrNoop("Nachkomme 3"), Face::Both, 3},
+    {"Picture1(2)", ControlKind::ColourPanel,  "",                   {5160, 600, 972, 852},   false, Ground::ButtonFace, TrNoop("Nachkomme 2"), Face::Both, 2},
+    {"Picture1(1)", ControlKind::ColourPanel,  "",                   {3960, 600, 972, 852},   false, Ground::ButtonFace, TrNoop("Nachkomme 1"), Face::Both, 1},
+    {"Picture1(0)", ControlKind::ColourPanel,  "",                   {5160, 1680, 972, 852},  true,  Ground::ButtonFace, TrNoop("Mittelfarbe"), Face::Both, 0},
+    {"Picture1(4)", ControlKind::ColourPanel,  "",                   {3960, 1680, 972, 852},  false, Ground::ButtonFace, TrNoop("Nachkomme 4"), Face::Both, 4},
+    {"Picture1(5)", ControlKind::ColourPanel,  "",                   {6360, 1680, 972, 852},  false, Ground::ButtonFace, TrNoop("Nachkomme 5"), Face::Both, 5},
+    {"Picture1(6)", ControlKind::ColourPanel,  "",                   {3960, 2760, 972, 852},  false, Ground::ButtonFace, TrNoop("Nachkomme 6"), Face::Searching, 6},
+    {"Picture1(7)", ControlKind::ColourPanel,  "",                   {5160, 2760, 972, 852},  false, Ground::ButtonFace, TrNoop("Nachkomme 7"), Face::Searching, 7},
+    {"Picture1(8)", ControlKind::ColourPanel,  "",                   {6360, 2760, 972, 852},  false, Ground::ButtonFace, TrNoop("Nachkomme 8"), Face::Searching, 8},
+    {"Label5",      ControlKind::Label,        TrNoop("Die Farbe ist genügend genau gefunden"), {4200, 2760, 3252, 852}, true, Ground::WindowBackground, nullptr, Face::Found, NoMember},
     {"Label7",      ControlKind::ValueLabel,   "",                   {2280, 3240, 612, 492},  true,  Ground::WindowBackground, nullptr, Face::Both, NoMember},
-    {"Label6",      ControlKind::Label,        "Generation:",        {600, 3240, 1572, 372},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Label6",      ControlKind::Label,        TrNoop("Generation:"),        {600, 3240, 1572, 372},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
     {"Label4",      ControlKind::ValueLabel,   "",                   {600, 2160, 2292, 492},  true,  Ground::WindowBackground, nullptr, Face::Both, NoMember},
-    {"Label1",      ControlKind::Label,        "Mittelfarbe RGB",    {600, 1680, 2292, 492},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Label1",      ControlKind::Label,        TrNoop("Mittelfarbe RGB"),    {600, 1680, 2292, 492},  false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
     {"Label3",      ControlKind::ValueLabel,   " ",                  {600, 840, 2292, 492},   true,  Ground::WindowBackground, nullptr, Face::Both, NoMember},
-    {"Label2",      ControlKind::Label,        "Hintergrund RGB",    {600, 360, 2292, 372},   false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
+    {"Label2",      ControlKind::Label,        TrNoop("Hintergrund RGB"),    {600, 360, 2292, 372},   false, Ground::ButtonFace, nullptr, Face::Both, NoMember},
     // clang-format on
 }};
 

@@ -232,7 +232,7 @@ ControlFrame Lesson::ControlShown(const ControlLayout& layout, bool found) const
         control = Painted(search_.Member(member));
         control.description = ColourDescription(search_.Member(member));
     } else if (name == "Label1" || name == "Label2" || name == "Label6") {
-        control = Painted(search_.Target(), layout.caption);
+        control = Painted(search_.Target(), Tr(layout.caption));
     } else if (name == "Label3") {
         control.text = ColourText(search_.Target());
     } else if (name == "Label4") {
@@ -240,7 +240,7 @@ ControlFrame Lesson::ControlShown(const ControlLayout& layout, bool found) const
     } else if (name == "Label7") {
         control.text = std::to_string(search_.Generation());
     } else {
-        control.text = layout.caption;
+        control.text = Tr(layout.caption);
     }
     // "Neustart" takes the focus on the found face: said as the focus arrives,
     // the message cannot be drowned by another announcement.

@@ -82,12 +82,12 @@ BoundControl Bound(const ControlLayout& layout) {
     const auto measure = MeasureOfOption(layout.name);
     return {layout.name,
             KindName(layout.kind),
-            layout.caption,
+            Tr(layout.caption),
             layout.place,
             NarrowPlace(layout),
             layout.border,
             layout.ground == Ground::WindowBackground,
-            layout.accessibleName ? layout.accessibleName : layout.caption,
+            Tr(layout.accessibleName ? layout.accessibleName : layout.caption),
             measure ? val(*measure) : val::null(),
             layout.caption == EnglishCaption ? "en" : "",
             layout.member};
@@ -106,7 +106,7 @@ struct BoundLayout {
 
 // The designed client area, every control in the order the window creates them.
 BoundLayout Form1Layout() {
-    BoundLayout layout{WindowTitle,      ClientArea,      NarrowClientArea, TwipsPerPixel,
+    BoundLayout layout{Tr(WindowTitle),  ClientArea,      NarrowClientArea, TwipsPerPixel,
                        WindowFontFamily, WindowPointSize, OptionPointSize,  {}};
     for (std::size_t i = 0; i < Form1Controls.size(); ++i)
         layout.controls[i] = Bound(Form1Controls[i]);

@@ -7,6 +7,7 @@
 #include "window/colour_display.h"
 #include "window/found_face_key_guard.h"
 #include "window/inset_radio_style.h"
+#include "window/translated.h"
 #include "window/twips.h"
 #include "window/value_label.h"
 
@@ -38,7 +39,7 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 // Creates the control that layout describes; option buttons take optionStyle.
 QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* optionStyle) {
-    const QString caption = QString::fromUtf8(layout.caption);
+    const QString caption = Translated(layout.caption);
     QWidget* control = nullptr;
     switch (layout.kind) {
     case ControlKind::OptionButton:
@@ -67,7 +68,7 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
     }
     control->setObjectName(QString::fromLatin1(layout.name));
     control->setAccessibleName(
-        QString::fromUtf8(layout.accessibleName ? layout.accessibleName : layout.caption));
+        Translated(layout.accessibleName ? layout.accessibleName : layout.caption));
     if (auto* frame = qobject_cast<QFrame*>(control); frame && layout.border)
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     const auto ground =
@@ -82,7 +83,7 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent, QStyle* opt
 Form1::Form1(StartValueSource startValues, std::optional<std::uint64_t> chosenStart,
              QWidget* parent)
     : QWidget(parent), lesson_(std::move(startValues)) {
-    setWindowTitle(QString::fromUtf8(WindowTitle));
+    setWindowTitle(Translated(WindowTitle));
     // Paints the target colour also where the window sits inside another one.
     setAutoFillBackground(true);
     CreateControls();

@@ -38,7 +38,7 @@ MainWindow::MainWindow(Form1::StartValueSource startValues,
     : form_(new Form1(std::move(startValues), chosenStart)), overlay_(new ScoreOverlay(*form_)),
       stepper_(new AutoStepper(*form_)), announcer_(new Announcer(form_)),
       projector_(new Projector(*this, *form_, [this]() -> StatusLine& { return Status(); })) {
-    setWindowTitle(QString::fromUtf8(WindowTitle));
+    setWindowTitle(Translated(WindowTitle));
     setCentralWidget(form_);
     // The window is as large as the client area and its menu, at every zoom.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
