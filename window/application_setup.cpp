@@ -3,6 +3,7 @@
 
 #include "window/application_setup.h"
 
+#include "translation/translation.h"
 #include "window/accessibility.h"
 #include "window/deferred_icon_style.h"
 
@@ -11,14 +12,42 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace farbsuche {
 
+std::vector<std::string> DesktopLanguages() {
+    std::string locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(variable).toStdString();
+        if (!locale.empty())
+            break;
+    }
+    // Where the locale is C, gettext reads no LANGUAGE, and neither do we.
+    if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX")
+        return {};
+    std::vector<std::string> languages;
+    for (const QString& language :
+         qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        languages.push_back(language.toStdString());
+    languages.push_back(locale);
+    return languages;
+}
+
 void SetUpApplication(QApplication& app) {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QLocale::setDefault(german);
-    // Without Qt's translation (qt6-translations-l10n), its own texts stay English.
+    const std::string code = ChooseLanguage(DesktopLanguages());
+    UseLanguage(code);
+    const QLocale locale = code == "de" ? QLocale(QLocale::German, QLocale::Germany)
+                                        : QLocale(QString::fromStdString(code));
+    QLocale::setDefault(locale);
+    const std::vector<Language> languages = Languages();
+    const bool rightToLeft = std::any_of(languages.begin(), languages.end(), [&](const auto& l) {
+        return l.code == code && l.rightToLeft;
+    });
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // Qt's own texts in the language (qt6-translations-l10n); English needs none.
     auto* translator = new QTranslator(&app);
-    if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     // Lets the desktop match the window to its menu entry and icon.
