@@ -21,6 +21,7 @@
 #include "lesson/lesson_change.h"
 #include "lesson/lesson_texts.h"
 #include "lesson/tool_captions.h"
+#include "translation/translation.h"
 #include "web/comparison.h"
 
 #include <emscripten/bind.h>
@@ -183,6 +184,29 @@ struct Texts {
     val ruleNotes = ArrayOf(AllRuleNoteTexts()); // string[]
     ToolCaptions captions;
 };
+
+// The language the page speaks, chosen by SpeakFirstOf.
+struct SpokenLanguage {
+    std::string code;
+    bool rightToLeft;
+};
+
+// Speaks the first of the preferred language tags (the address's ?sprache=,
+// the browser's languages) that the program speaks, else German.
+SpokenLanguage SpeakFirstOf(val preferred) {
+    const std::string code = ChooseLanguage(vecFromJSArray<std::string>(preferred));
+    UseLanguage(code);
+    for (const Language& language : Languages()) {
+        if (language.code == code)
+            return {code, language.rightToLeft};
+    }
+    return {code, false};
+}
+
+// A message of the page's own markup or scripts in the language spoken.
+std::string Translate(const std::string& message) {
+    return Tr(message);
+}
 
 // The sentences the page's own markup shows.
 Texts PageTexts() {
@@ -499,6 +523,9 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     value_object<Arrangement>("Arrangement")
         .field("narrow", &Arrangement::narrow)
         .field("factor", &Arrangement::factor);
+    value_object<SpokenLanguage>("SpokenLanguage")
+        .field("code", &SpokenLanguage::code)
+        .field("rightToLeft", &SpokenLanguage::rightToLeft);
     value_object<Limits>("Limits")
         .field("defaultRuns", &Limits::defaultRuns)
         .field("maxRuns", &Limits::maxRuns)
@@ -651,6 +678,8 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("tooLongForSpreadsheets", &TooLongForSpreadsheetsText);
     function("savingSearches", &SavingSearchesText);
     function("arrangementFor", &ArrangementFor);
+    function("speakFirstOf", &SpeakFirstOf);
+    function("translate", &Translate);
     function("guide", &Guide);
 
     class_<Lesson>("Lesson")

@@ -61,6 +61,7 @@ function everyReturnedObject() {
     ControlLayout: layout.controls[0],
     TwipsRect: layout.clientArea,
     Arrangement: core.arrangementFor(600, 400),
+    SpokenLanguage: core.speakFirstOf(['de']),
     Limits: core.limits(),
     Pace: core.paces()[0],
     Texts: texts,

@@ -6,6 +6,7 @@
 // time, with progress, "Abbrechen", the table, the plot and its files.
 
 import { download, openDialog, showSvg } from './dialogs.js';
+import { tr } from './words.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
 
@@ -254,17 +255,20 @@ export class ComparisonView {
     openDialog(this.e.dialog);
   }
 
-  // The settings, or a German line that says what is wrong with them.
+  // The settings, or a line that says what is wrong with them.
   readSettings() {
-    const whole = (field, highest, name) => {
+    const whole = (field, highest, problem) => {
       const value = Number(field.value);
-      if (!Number.isInteger(value) || value < 1 || value > highest)
-        throw new Error(`${name} muss eine ganze Zahl von 1 bis ${this.core.germanWhole(highest)} sein.`);
+      if (!Number.isInteger(value) || value < 1 || value > highest) throw new Error(problem);
       return value;
     };
-    const runs = whole(this.e.runs, this.limits.maxRuns, 'Die Zahl der Suchen je Maß');
-    const maxGenerations = whole(this.e.generations, this.limits.maxGenerationCap,
-      'Die Höchstzahl der Generationen');
+    const { maxRuns, maxGenerationCap } = this.limits;
+    const runs = whole(this.e.runs, maxRuns, tr(this.core,
+      'Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis %1 sein.',
+      this.core.germanWhole(maxRuns)));
+    const maxGenerations = whole(this.e.generations, maxGenerationCap, tr(this.core,
+      'Die Höchstzahl der Generationen muss eine ganze Zahl von 1 bis %1 sein.',
+      this.core.germanWhole(maxGenerationCap)));
     const startValue = this.e.startValue.value.trim();
     const { accepted, why } = this.core.checkStartValue(startValue);
     if (!accepted) throw new Error(why);

@@ -52,6 +52,13 @@
  */
 
 /**
+ * The language the page speaks.
+ * @typedef {object} SpokenLanguage
+ * @property {string} code "de", "en", …
+ * @property {boolean} rightToLeft
+ */
+
+/**
  * The comparison's settings and their limits.
  * @typedef {object} Limits
  * @property {number} defaultRuns

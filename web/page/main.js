@@ -9,6 +9,7 @@ import { AnswerView } from './answer_view.js';
 import { buildClientArea, fitClientArea } from './client_area.js';
 import { ComparisonView } from './comparison_view.js';
 import { byId, byIds, fillTexts } from './elements.js';
+import { speakPreferredLanguage, translateMarkup } from './words.js';
 import { FoldedTools } from './folded_tools.js';
 import { FoundFaceGuard } from './found_face_guard.js';
 import { FullScreen } from './full_screen.js';
@@ -53,6 +54,8 @@ function makeTools(core, lesson, view, notice, begin) {
 }
 
 function startLesson(core) {
+  speakPreferredLanguage(core, document.documentElement, location.href, navigator.languages);
+  translateMarkup(core, document);
   const layout = core.form1Layout();
   // The task where a window has its title: a tab's title is out of sight.
   document.title = byId('task').textContent = layout.title;

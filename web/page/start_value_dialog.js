@@ -8,6 +8,7 @@
 import { download, openDialog } from './dialogs.js';
 import { packageWithStartValue } from './scorm_package.js';
 import { addressForClass } from './start_value.js';
+import { tr } from './words.js';
 
 export class StartValueDialog {
   // startWith(text) begins a search on the start value text; canSavePackage
@@ -77,10 +78,10 @@ export class StartValueDialog {
     const value = this.value();
     try {
       download('farbsuche-scorm.zip', await packageWithStartValue(value), 'application/zip');
-      this.view.say(`Das Moodle-Paket mit Startwert ${value} ist gespeichert.`);
+      this.view.say(tr(this.core, 'Das Moodle-Paket mit Startwert %1 ist gespeichert.', value));
     } catch {
-      this.showProblem('Das Moodle-Paket ließ sich nicht holen. Ist die Seite ohne Verbindung zum '
-        + 'Server, lade sie neu, sobald sie wieder eine hat.');
+      this.showProblem(tr(this.core, 'Das Moodle-Paket ließ sich nicht holen. Ist die Seite ohne '
+        + 'Verbindung zum Server, lade sie neu, sobald sie wieder eine hat.'));
     }
   }
 }
