@@ -26,7 +26,7 @@ ComparisonReport BuildReport(const Experiment& experiment,
 
 std::string SettingsLine(const Experiment& experiment) {
     return Fill(Tr("%1 Suchen je Maß, höchstens %2 Generationen je Suche, Startwert %3"),
-                {GermanWhole(experiment.runs), GermanWhole(experiment.maxGenerations),
+                {ShownWhole(experiment.runs), ShownWhole(experiment.maxGenerations),
                  std::to_string(experiment.seed)});
 }
 

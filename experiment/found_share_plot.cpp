@@ -106,7 +106,7 @@ std::string PlotFoundShare(std::span<const ScoreMeasure> measures,
         svg += FoundLine(axes, found, measures[i], ColourOf(measures[i]));
         legend +=
             LegendEntry(static_cast<int>(i), measures[i],
-                        Fill(Tr("%1 % gefunden"), {GermanDecimal(100 * ShareFound(found), 1)}));
+                        Fill(Tr("%1 % gefunden"), {ShownDecimal(100 * ShareFound(found), 1)}));
     }
     // Below the entries.
     const double below = Top + 20 + 40 * static_cast<double>(measures.size());

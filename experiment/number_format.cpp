@@ -3,6 +3,8 @@
 
 #include "experiment/number_format.h"
 
+#include "translation/translation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -31,7 +33,7 @@ std::string GermanDecimal(double value, int digits) {
     return text;
 }
 
-std::string WithThousandsPoints(const std::string& whole) {
+std::string WithThousandsMarks(const std::string& whole, std::string_view mark) {
     const std::size_t first = !whole.empty() && whole.front() == '-' ? 1 : 0;
     const std::size_t digits = whole.size() - first;
     if (digits < 5)
@@ -39,10 +41,38 @@ std::string WithThousandsPoints(const std::string& whole) {
     std::string grouped = whole.substr(0, first);
     for (std::size_t i = 0; i < digits; ++i) {
         if (i > 0 && (digits - i) % 3 == 0)
-            grouped += '.';
+            grouped += mark;
         grouped += whole[first + i];
     }
     return grouped;
+}
+
+namespace {
+
+// The mark a catalogue's message names after its colon and space.
+std::string MarkOf(const std::string& message) {
+    const std::size_t colon = message.find(": ");
+    return colon == std::string::npos ? std::string() : message.substr(colon + 2);
+}
+
+} // namespace
+
+std::string ShownThousandsMark() {
+    // TRANSLATORS: the character that parts the thousands in your language,
+    // after the colon: "Tausenderzeichen: ," in English, as in 100,000.
+    return MarkOf(Tr("Tausenderzeichen: ."));
+}
+
+std::string ShownDecimalMark() {
+    // TRANSLATORS: the character your language writes before decimals, after
+    // the colon: "Dezimalzeichen: ." in English, as in 2.7.
+    return MarkOf(Tr("Dezimalzeichen: ,"));
+}
+
+std::string ShownDecimal(double value, int digits) {
+    std::string text = FixedPoint(value, digits);
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? text : text.replace(point, 1, ShownDecimalMark());
 }
 
 } // namespace farbsuche::experiment

@@ -3,6 +3,8 @@
 
 #include "experiment/report_file.h"
 
+#include "translation/translation.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,28 +20,28 @@ namespace {
 std::string Reason(int error) {
     switch (error) {
     case 0: // a call that failed without saying why; "Success" would mislead
-        return "unbekannter Fehler beim Schreiben";
+        return Tr("unbekannter Fehler beim Schreiben");
     case ENOENT:
-        return "den Ordner gibt es nicht";
+        return Tr("den Ordner gibt es nicht");
     case ENOTDIR:
-        return "ein Teil des Pfads ist kein Ordner";
+        return Tr("ein Teil des Pfads ist kein Ordner");
     case EACCES:
     case EPERM:
-        return "keine Schreibrechte";
+        return Tr("keine Schreibrechte");
     case EROFS:
-        return "das Dateisystem ist nur lesbar";
+        return Tr("das Dateisystem ist nur lesbar");
     case ENOSPC:
-        return "kein Platz mehr auf dem Datenträger";
+        return Tr("kein Platz mehr auf dem Datenträger");
     case EFBIG:
-        return "die Datei wird zu groß";
+        return Tr("die Datei wird zu groß");
     case ENAMETOOLONG:
-        return "der Name ist zu lang";
+        return Tr("der Name ist zu lang");
     case ELOOP:
-        return "zu viele symbolische Verknüpfungen";
+        return Tr("zu viele symbolische Verknüpfungen");
     case EISDIR:
-        return "das ist ein Ordner";
+        return Tr("das ist ein Ordner");
     case ENXIO: // a socket, or a pipe or device with nothing behind it
-        return "dort nimmt niemand etwas an";
+        return Tr("dort nimmt niemand etwas an");
     default:
         return std::strerror(error);
     }
@@ -106,7 +108,7 @@ WriteResult NoTemporary(const std::string& path, int error) {
     const fs::path folder = fs::path(path).parent_path();
     // A folder that takes no new files, such as /proc, says ENOENT too.
     if (error == ENOENT && fs::is_directory(folder.empty() ? fs::path(".") : folder))
-        return {false, "in diesem Ordner lassen sich keine Dateien anlegen"};
+        return {false, Tr("in diesem Ordner lassen sich keine Dateien anlegen")};
     return WriteResult::Failed(error);
 }
 

@@ -6,6 +6,7 @@
 #include "experiment/command_line.h"
 #include "experiment/experiment.h"
 #include "search/colour_search.h"
+#include "translation/translation.h"
 
 #include <charconv>
 
@@ -21,17 +22,18 @@ std::optional<std::uint64_t> ReadStartValue(std::string_view text) {
 }
 
 std::string StartValueRange() {
-    return "0 bis " + std::to_string(ColourSearch::MaxStartValue);
+    return Fill(Tr("0 bis %1"), {std::to_string(ColourSearch::MaxStartValue)});
 }
 
 std::string StartValueRule() {
-    return "Ein Startwert ist eine ganze Zahl von " + StartValueRange() + ".";
+    return Fill(Tr("Ein Startwert ist eine ganze Zahl von %1."), {StartValueRange()});
 }
 
 Outcome CheckStartValue(std::string_view text) {
     if (ReadStartValue(text))
         return Outcome::Accept();
-    return Outcome::Refuse(Quoted(text) + " ist kein Startwert. " + StartValueRule());
+    return Outcome::Refuse(Fill(Tr("%1 ist kein Startwert."), {Quoted(text)}) + " " +
+                           StartValueRule());
 }
 
 std::uint64_t ReadableStartValueFromClock() {

@@ -38,7 +38,7 @@ bool IsWorse(const MeasureSummary& a, const MeasureSummary& b) {
 }
 
 std::string Percent(double share) {
-    return GermanDecimal(100.0 * share, 1) + " %";
+    return ShownDecimal(100.0 * share, 1) + " %";
 }
 
 // Pads text to width columns, counting characters rather than UTF-8 bytes.
@@ -83,7 +83,7 @@ SummaryTable TableOf(std::span<const MeasureSummary> summaries, int maxGeneratio
         summaries.size() > 1 ? Tr("← schlechteste") : "",
         {Fill(Tr("¹ Generationen bis gefunden, nur über die gefundenen Suchen; höchstens %1 je "
                  "Suche."),
-              {GermanWhole(maxGenerations)})}};
+              {ShownWhole(maxGenerations)})}};
     bool anyFew = false;
     for (const MeasureSummary& s : summaries) {
         const bool anyFound = s.found > 0;
@@ -93,11 +93,11 @@ SummaryTable TableOf(std::span<const MeasureSummary> summaries, int maxGeneratio
         table.rows.push_back({
             std::string(MeasureCaption(s.measure)),
             Percent(s.FoundShare()),
-            GermanWhole(s.runs),
-            GermanWhole(s.found),
-            anyFound ? GermanDecimal(s.meanGenerations, 1) + mark : "–",
-            anyFound ? GermanDecimal(s.medianGenerations, 1) + mark : "–",
-            anyFound ? GermanWhole(s.percentile90Generations) + mark : "–",
+            ShownWhole(s.runs),
+            ShownWhole(s.found),
+            anyFound ? ShownDecimal(s.meanGenerations, 1) + mark : "–",
+            anyFound ? ShownDecimal(s.medianGenerations, 1) + mark : "–",
+            anyFound ? ShownWhole(s.percentile90Generations) + mark : "–",
         });
     }
     if (anyFew)

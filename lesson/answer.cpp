@@ -69,10 +69,10 @@ std::string SharesLine(const ComparisonShares& comparison) {
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {
         shares += (i == 0 ? "" : ", ") +
                   Fill(Tr("%1 %2 %"), {MeasureCaption(AllMeasures[i]),
-                                       experiment::GermanDecimal(100 * comparison.found[i], 1)});
+                                       experiment::ShownDecimal(100 * comparison.found[i], 1)});
     }
     return Fill(Tr("Maße vergleichen mit %1 Suchen je Maß hat gefunden: %2."),
-                {experiment::GermanWhole(comparison.runsPerMeasure), shares});
+                {experiment::ShownWhole(comparison.runsPerMeasure), shares});
 }
 
 std::string ComparingSentence(std::optional<ScoreMeasure> worstOfRuns,

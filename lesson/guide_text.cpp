@@ -90,11 +90,11 @@ void AddSearch(std::vector<Piece>& guide, GuideFace face) {
                         "neuen Mittelfarbe, und die bekommt acht neue Nachkommen. Ist die Summe "
                         "der drei Abstände der Mittelfarbe kleiner als %1, ist die Farbe "
                         "genügend genau gefunden."),
-                     {experiment::GermanWhole(ColourSearch::FoundBelow)}))});
+                     {experiment::ShownWhole(ColourSearch::FoundBelow)}))});
 }
 
 void AddRules(std::vector<Piece>& guide) {
-    const std::string limit = experiment::GermanWhole(ColourSearch::WinsBelow);
+    const std::string limit = experiment::ShownWhole(ColourSearch::WinsBelow);
     guide.push_back(Heading(Tr("Drei Regeln, die überraschen")));
     guide.push_back(
         Item(Tr("**Ein neues Maß wirkt einen Schritt später.** Die Farben werden bewertet, wenn "

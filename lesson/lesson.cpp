@@ -211,7 +211,7 @@ LessonFrame Lesson::Frame() const {
     for (int k = 0; k < ColourSearch::MemberCount; ++k) {
         MemberFrame& member = frame.members[k];
         member.score = search_.LastScore(k);
-        member.scoreText = experiment::GermanWhole(member.score);
+        member.scoreText = experiment::ShownWhole(member.score);
         member.canWin = ColourSearch::CanWin(member.score);
         member.marked = k == next;
         if (member.marked && !member.canWin)

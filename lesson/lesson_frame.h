@@ -30,7 +30,7 @@ struct ControlFrame {
 // What a face draws of one member's panel beyond its colour.
 struct MemberFrame {
     int score = 0;         // what the next selection compares
-    std::string scoreText; // the score as German readers write it: "12.345"
+    std::string scoreText; // the score as the language spoken writes it: "12.345" in German
     bool canWin = true;    // below ColourSearch::WinsBelow
     bool marked = false;   // the member the next press makes the parent
     // Under its score: "bleibt" for a parent that stays because nothing can win.

@@ -17,7 +17,7 @@ namespace farbsuche {
 namespace {
 
 std::string Limit() {
-    return experiment::GermanWhole(ColourSearch::WinsBelow);
+    return experiment::ShownWhole(ColourSearch::WinsBelow);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ std::string GenerationAnnouncement(int generation, int distance, bool found,
     if (!marked->canWin)
         return message + " " +
                Fill(Tr("Keine Bewertung unter %1, die Mittelfarbe bleibt."), {Limit()});
-    const std::string score = experiment::GermanWhole(marked->score);
+    const std::string score = experiment::ShownWhole(marked->score);
     if (marked->member == 0)
         return message + " " + Fill(Tr("Beste Bewertung %1 bei der Mittelfarbe."), {score});
     return message + " " +
@@ -108,7 +108,7 @@ std::string ComparisonProgressText(long done, long total, long elapsedMillisecon
     // In 64 bits: a WebAssembly long has 32, too few for the products.
     const long long whole = total, part = done, elapsed = elapsedMilliseconds;
     std::string text = Fill(Tr("%1 von %2 Suchen, %3 %"),
-                            {experiment::GermanWhole(done), experiment::GermanWhole(total),
+                            {experiment::ShownWhole(done), experiment::ShownWhole(total),
                              std::to_string(part * 100 / whole)});
     if (elapsed >= estimateAfter && part > 0 && part < whole) {
         text += Fill(Tr(", noch etwa %1 s"),
@@ -133,13 +133,13 @@ std::string TooLongForSpreadsheetsText(long searches) {
     return Fill(Tr("%1 Suchen sind, jede auf einer Zeile, mehr als LibreOffice Calc und Excel "
                    "öffnen: höchstens %2 Zeilen und die Kopfzeile; den Rest ließen sie weg. Die "
                    "Zusammenfassung je Maß hat alle Zahlen des Vergleichs auf wenigen Zeilen."),
-                {experiment::GermanWhole(searches),
-                 experiment::GermanWhole(experiment::SpreadsheetLines - 1)});
+                {experiment::ShownWhole(searches),
+                 experiment::ShownWhole(experiment::SpreadsheetLines - 1)});
 }
 
 std::string SavingSearchesText(long done, long total) {
     return Fill(Tr("Jede Suche wird gespeichert: %1 von %2"),
-                {experiment::GermanWhole(done), experiment::GermanWhole(total)});
+                {experiment::ShownWhole(done), experiment::ShownWhole(total)});
 }
 
 std::string SavedText(const std::string& fileName) {

@@ -323,8 +323,8 @@ Outcome CheckStartValue(const std::string& text) {
     return experiment::CheckStartValue(text);
 }
 
-std::string GermanWhole(int number) {
-    return experiment::GermanWhole(number);
+std::string ShownWhole(int number) {
+    return experiment::ShownWhole(number);
 }
 
 // Each action that changes the lesson returns the whole change, so one click
@@ -670,7 +670,7 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("endsStepping", &EndsStepping);
     function("texts", &PageTexts);
     function("checkStartValue", &CheckStartValue);
-    function("germanWhole", &GermanWhole);
+    function("shownWhole", &ShownWhole);
     function("reasonCount", &ReasonCountText);
     function("comparisonProgress", &ComparisonProgressText);
     function("platformRefusal", &PlatformRefusalText);

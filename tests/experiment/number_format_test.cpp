@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Farbsuche contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Numbers for machines and for German readers.
+// Numbers for machines, for German readers, and as the language spoken writes
+// them.
 #include "experiment/number_format.h"
+#include "translation/translation.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,32 @@ TEST(NumberFormat, PointForMachinesCommaAndGroupsForPeople) {
     };
     for (const auto& [value, text] : wholes)
         EXPECT_EQ(GermanWhole(value), text);
+}
+
+// What a reader sees follows the language spoken, from its catalogue; a
+// German spreadsheet's numbers do not.
+TEST(NumberFormat, ShownNumbersFollowTheLanguageSpoken) {
+    struct Case {
+        const char* language;
+        const char* whole;
+        const char* small;
+        const char* decimal;
+        const char* negative;
+    };
+    const Case cases[] = {
+        {"de", "100.000", "4000", "2,7", "-1.234.567"},
+        {"en", "100,000", "4000", "2.7", "-1,234,567"},
+    };
+    for (const Case& c : cases) {
+        UseLanguage(c.language);
+        EXPECT_EQ(ShownWhole(100000), c.whole);
+        EXPECT_EQ(ShownWhole(4000), c.small);
+        EXPECT_EQ(ShownDecimal(2.68, 1), c.decimal);
+        EXPECT_EQ(ShownWhole(-1234567), c.negative);
+        EXPECT_EQ(GermanDecimal(2.68, 1), "2,7");
+        EXPECT_EQ(GermanWhole(100000), "100.000");
+    }
+    UseLanguage("de");
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST(EnglishWindow, NamesEveryCaptionMenuAndNoteInEnglish) {
              {"Find the worst STRATEGY!", "&Search", "&View", "&Evaluation", "&Help",
               "Background RGB", "Parent colour RGB", "Generation:", "Next generation",
               "Offspring 1", "Parent colour",
-              "Framed: the next parent colour. Struck through: 100.000 or more, cannot win."})
+              "Framed: the next parent colour. Struck through: 100,000 or more, cannot win."})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(english)))
                 << english << " in " << texts.join(QLatin1Char('|')).toStdString();
         for (const char* german :

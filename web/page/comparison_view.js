@@ -265,10 +265,10 @@ export class ComparisonView {
     const { maxRuns, maxGenerationCap } = this.limits;
     const runs = whole(this.e.runs, maxRuns, tr(this.core,
       'Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis %1 sein.',
-      this.core.germanWhole(maxRuns)));
+      this.core.shownWhole(maxRuns)));
     const maxGenerations = whole(this.e.generations, maxGenerationCap, tr(this.core,
       'Die Höchstzahl der Generationen muss eine ganze Zahl von 1 bis %1 sein.',
-      this.core.germanWhole(maxGenerationCap)));
+      this.core.shownWhole(maxGenerationCap)));
     const startValue = this.e.startValue.value.trim();
     const { accepted, why } = this.core.checkStartValue(startValue);
     if (!accepted) throw new Error(why);
