@@ -203,6 +203,25 @@ std::string PlotScrollsText() {
               "sehen.");
 }
 
+std::string RunsOutOfRangeText() {
+    return Fill(Tr("Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis %1 sein."),
+                {experiment::ShownWhole(experiment::MaxRuns)});
+}
+
+std::string GenerationsOutOfRangeText() {
+    return Fill(Tr("Die Höchstzahl der Generationen muss eine ganze Zahl von 1 bis %1 sein."),
+                {experiment::ShownWhole(experiment::MaxGenerationCap)});
+}
+
+std::string PackageSavedText(const std::string& startValue) {
+    return Fill(Tr("Das Moodle-Paket mit Startwert %1 ist gespeichert."), {startValue});
+}
+
+std::string PackageUnavailableText() {
+    return Tr("Das Moodle-Paket ließ sich nicht holen. Ist die Seite ohne Verbindung zum Server, "
+              "lade sie neu, sobald sie wieder eine hat.");
+}
+
 std::string StartValueLine(std::uint64_t startValue) {
     return Fill(Tr("Startwert %1"), {std::to_string(startValue)});
 }

@@ -103,6 +103,16 @@ std::string PlatformNotJoinedText();
 // Below a plot wider than a phone's screen.
 std::string PlotScrollsText();
 
+// Why Maße vergleichen refuses a number of searches per measure, or a most
+// generations per search, that is no whole number from 1 to its largest.
+std::string RunsOutOfRangeText();
+std::string GenerationsOutOfRangeText();
+
+// What becomes of the learning platform's package with a start value: saved,
+// or not fetched from the server.
+std::string PackageSavedText(const std::string& startValue);
+std::string PackageUnavailableText();
+
 // The start value as the main screen shows it: "Startwert 4711".
 std::string StartValueLine(std::uint64_t startValue);
 

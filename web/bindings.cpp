@@ -181,6 +181,9 @@ struct Texts {
     std::string keptLessonUnreadable = KeptLessonUnreadableText();
     std::string tooLongForSpreadsheetsTitle = TooLongForSpreadsheetsTitle();
     std::string platformNotJoined = PlatformNotJoinedText();
+    std::string runsOutOfRange = RunsOutOfRangeText();
+    std::string generationsOutOfRange = GenerationsOutOfRangeText();
+    std::string packageUnavailable = PackageUnavailableText();
     val ruleNotes = ArrayOf(AllRuleNoteTexts()); // string[]
     ToolCaptions captions;
 };
@@ -321,10 +324,6 @@ BoundChange Bound(LessonChange change) {
 
 Outcome CheckStartValue(const std::string& text) {
     return experiment::CheckStartValue(text);
-}
-
-std::string ShownWhole(int number) {
-    return experiment::ShownWhole(number);
 }
 
 // Each action that changes the lesson returns the whole change, so one click
@@ -572,6 +571,9 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
         .field("keptLessonUnreadable", &Texts::keptLessonUnreadable)
         .field("tooLongForSpreadsheetsTitle", &Texts::tooLongForSpreadsheetsTitle)
         .field("platformNotJoined", &Texts::platformNotJoined)
+        .field("runsOutOfRange", &Texts::runsOutOfRange)
+        .field("generationsOutOfRange", &Texts::generationsOutOfRange)
+        .field("packageUnavailable", &Texts::packageUnavailable)
         .field("ruleNotes", &Texts::ruleNotes)
         .field("captions", &Texts::captions);
     value_object<GuideRun>("GuideRun")
@@ -670,13 +672,13 @@ EMSCRIPTEN_BINDINGS(farbsuche) {
     function("endsStepping", &EndsStepping);
     function("texts", &PageTexts);
     function("checkStartValue", &CheckStartValue);
-    function("shownWhole", &ShownWhole);
     function("reasonCount", &ReasonCountText);
     function("comparisonProgress", &ComparisonProgressText);
     function("platformRefusal", &PlatformRefusalText);
     function("tooLongForItsReader", &TooLongForItsReader);
     function("tooLongForSpreadsheets", &TooLongForSpreadsheetsText);
     function("savingSearches", &SavingSearchesText);
+    function("packageSaved", &PackageSavedText);
     function("arrangementFor", &ArrangementFor);
     function("speakFirstOf", &SpeakFirstOf);
     function("translate", &Translate);

@@ -75,6 +75,17 @@ TEST(RuleNoteText, AllNotesHoldsEachDifferentNoteOnce) {
     EXPECT_NE(std::find(notes.begin(), notes.end(), longest), notes.end());
 }
 
+TEST(PageTexts, SayWhatIsRefusedAndWhatBecameOfThePackage) {
+    EXPECT_EQ(RunsOutOfRangeText(),
+              "Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis 1.000.000 sein.");
+    EXPECT_EQ(GenerationsOutOfRangeText(),
+              "Die Höchstzahl der Generationen muss eine ganze Zahl von 1 bis 1.000.000 sein.");
+    EXPECT_EQ(PackageSavedText("4711"), "Das Moodle-Paket mit Startwert 4711 ist gespeichert.");
+    EXPECT_EQ(PackageUnavailableText(),
+              "Das Moodle-Paket ließ sich nicht holen. Ist die Seite ohne Verbindung zum Server, "
+              "lade sie neu, sobald sie wieder eine hat.");
+}
+
 TEST(GenerationAnnouncement, NamesTheMarkedMemberOnlyWhileTheScoresAreShown) {
     struct Case {
         const char* name;

@@ -6,7 +6,6 @@
 // time, with progress, "Abbrechen", the table, the plot and its files.
 
 import { download, openDialog, showSvg } from './dialogs.js';
-import { tr } from './words.js';
 
 const sliceMilliseconds = 30; // on the page's thread, between two repaints
 
@@ -262,13 +261,9 @@ export class ComparisonView {
       if (!Number.isInteger(value) || value < 1 || value > highest) throw new Error(problem);
       return value;
     };
-    const { maxRuns, maxGenerationCap } = this.limits;
-    const runs = whole(this.e.runs, maxRuns, tr(this.core,
-      'Die Zahl der Suchen je Maß muss eine ganze Zahl von 1 bis %1 sein.',
-      this.core.shownWhole(maxRuns)));
-    const maxGenerations = whole(this.e.generations, maxGenerationCap, tr(this.core,
-      'Die Höchstzahl der Generationen muss eine ganze Zahl von 1 bis %1 sein.',
-      this.core.shownWhole(maxGenerationCap)));
+    const runs = whole(this.e.runs, this.limits.maxRuns, this.texts.runsOutOfRange);
+    const maxGenerations = whole(this.e.generations, this.limits.maxGenerationCap,
+      this.texts.generationsOutOfRange);
     const startValue = this.e.startValue.value.trim();
     const { accepted, why } = this.core.checkStartValue(startValue);
     if (!accepted) throw new Error(why);

@@ -178,6 +178,9 @@
  * @property {string} keptLessonUnreadable
  * @property {string} tooLongForSpreadsheetsTitle
  * @property {string} platformNotJoined
+ * @property {string} runsOutOfRange Maße vergleichen's searches per measure refused
+ * @property {string} generationsOutOfRange its most generations refused
+ * @property {string} packageUnavailable the learning platform's package not fetched
  * @property {string[]} ruleNotes every note the status line can show beside the scores
  * @property {ToolCaptions} captions
  */

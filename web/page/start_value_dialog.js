@@ -8,7 +8,6 @@
 import { download, openDialog } from './dialogs.js';
 import { packageWithStartValue } from './scorm_package.js';
 import { addressForClass } from './start_value.js';
-import { tr } from './words.js';
 
 export class StartValueDialog {
   // startWith(text) begins a search on the start value text; canSavePackage
@@ -78,10 +77,9 @@ export class StartValueDialog {
     const value = this.value();
     try {
       download('farbsuche-scorm.zip', await packageWithStartValue(value), 'application/zip');
-      this.view.say(tr(this.core, 'Das Moodle-Paket mit Startwert %1 ist gespeichert.', value));
+      this.view.say(this.core.packageSaved(value));
     } catch {
-      this.showProblem(tr(this.core, 'Das Moodle-Paket ließ sich nicht holen. Ist die Seite ohne '
-        + 'Verbindung zum Server, lade sie neu, sobald sie wieder eine hat.'));
+      this.showProblem(this.core.texts().packageUnavailable);
     }
   }
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page in the pupil's language: the address's ?sprache=, else the
-// browser's languages, else German, and the words of its own markup and
-// scripts from the core's catalogue.
+// browser's languages, else German, and the words of its own markup from the
+// core's catalogue.
 
 // The languages a pupil asks for, the address's first.
 export function preferredLanguages(address, browserLanguages) {
@@ -18,12 +18,6 @@ export function speakPreferredLanguage(core, root, address, browserLanguages) {
   root.lang = spoken.code;
   root.dir = spoken.rightToLeft ? 'rtl' : 'ltr';
   return spoken;
-}
-
-// The message in the language spoken, each %1 … %9 replaced by its value.
-export function tr(core, message, ...values) {
-  return core.translate(message).replace(/%([1-9])/g,
-    (placeholder, number) => (number <= values.length ? String(values[number - 1]) : placeholder));
 }
 
 // Translates every text of the markup whose element carries data-message, and
