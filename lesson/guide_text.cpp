@@ -139,7 +139,7 @@ Piece SameColourUnder(const std::string& where) {
 
 // Where the window's menu offers an action: "Suche → Neue Farbe (Strg+N)".
 std::string MenuEntry(const char* menu, const char* caption, const char* keys = nullptr) {
-    std::string entry = WithoutAccessKey(Tr(menu)) + " → " + WithoutAccessKey(Tr(caption));
+    std::string entry = WithoutAccessKey(menu) + " → " + WithoutAccessKey(caption);
     if (keys)
         entry += " (" + Tr(keys) + ")";
     return entry;
@@ -167,31 +167,27 @@ void AddWindowHelpers(std::vector<Piece>& guide) {
     guide.push_back(GiveAnswer(MenuEntry(EvaluationMenuCaption, AnswerCaption, TrNoop("Strg+G"))));
 }
 
-std::string PageCaption(const char* caption) {
-    return WithoutAccessKey(Tr(caption));
-}
-
 void AddPageHelpers(std::vector<Piece>& guide) {
     guide.push_back(Heading(Tr("Hilfen über dem Raster")));
     guide.push_back(Item(Fill(Tr("**%1** drückt „Nächste Generation“ von selbst, bis die Farbe "
                                  "gefunden ist, die Suche nicht mehr vorankommt oder du im Raster "
                                  "klickst oder eine Taste drückst."),
-                              {PageCaption(AutomaticCaption)})));
-    guide.push_back(SameColourUnder(PageCaption(SameColourUnderCaption)));
+                              {WithoutAccessKey(AutomaticCaption)})));
+    guide.push_back(SameColourUnder(WithoutAccessKey(SameColourUnderCaption)));
     guide.push_back(Item(Fill(Tr("**%1** schreibt auf jedes Feld seine Bewertung und umrahmt die "
                                  "Farbe, welche die nächste Mittelfarbe wird. Eine Zeile unter dem "
                                  "Raster erklärt die Zeichen."),
-                              {PageCaption(ShowScoresCaption)})));
+                              {WithoutAccessKey(ShowScoresCaption)})));
     guide.push_back(Item(Fill(Tr("**%1** beginnt mit einem Startwert, den die ganze Klasse teilt: "
                                  "Der Link mit ?startwert= gibt allen die gleiche Farbe."),
-                              {PageCaption(StartValueCaption)})));
+                              {WithoutAccessKey(StartValueCaption)})));
     guide.push_back(Item(Fill(Tr("**%1** zeigt, wie weit die Mittelfarbe in jeder Generation vom "
                                  "Hintergrund entfernt war."),
-                              {PageCaption(HistoryCaption)})));
+                              {WithoutAccessKey(HistoryCaption)})));
     guide.push_back(Item(Fill(Tr("**%1** lässt jedes Maß viele Suchen machen und zeigt, wie oft "
                                  "und wie schnell es die Farbe findet."),
-                              {PageCaption(ComparisonCaption)})));
-    guide.push_back(GiveAnswer(PageCaption(AnswerCaption)));
+                              {WithoutAccessKey(ComparisonCaption)})));
+    guide.push_back(GiveAnswer(WithoutAccessKey(AnswerCaption)));
 }
 
 // Where each face offers an action: the window's menu entry with its keys, or
@@ -208,9 +204,9 @@ Places PlacesOn(GuideFace face) {
                 MenuEntry(SearchMenuCaption, StartValueCaption),
                 MenuEntry(ViewMenuCaption, FullScreenCaption, TrNoop("F11")),
                 MenuEntry(EvaluationMenuCaption, ComparisonCaption)};
-    return {PageCaption(NewColourCaption),       PageCaption(SameColourCaption),
-            PageCaption(SameColourUnderCaption), PageCaption(StartValueCaption),
-            PageCaption(FullScreenCaption),      PageCaption(ComparisonCaption)};
+    return {WithoutAccessKey(NewColourCaption),       WithoutAccessKey(SameColourCaption),
+            WithoutAccessKey(SameColourUnderCaption), WithoutAccessKey(StartValueCaption),
+            WithoutAccessKey(FullScreenCaption),      WithoutAccessKey(ComparisonCaption)};
 }
 
 void AddBeginningAgain(std::vector<Piece>& guide, const Places& places) {

@@ -6,7 +6,6 @@
 #include "translation/translation.h"
 
 #include <string>
-#include <string_view>
 
 namespace farbsuche {
 
@@ -46,10 +45,11 @@ inline constexpr const char* BeginWithStartValueCaption = TrNoop("Mit diesem Sta
 inline constexpr const char* SaveSummaryCaption = TrNoop("&Zusammenfassung speichern");
 inline constexpr const char* SaveEverySearchCaption = TrNoop("&Trotzdem jede Suche speichern");
 
-// A caption as a face without access keys shows it: "&Verlauf" as "Verlauf".
-inline std::string WithoutAccessKey(std::string_view caption) {
+// A caption as a face without access keys shows it, in the language spoken:
+// "&Verlauf" as "Verlauf".
+inline std::string WithoutAccessKey(const char* caption) {
     std::string shown;
-    for (const char c : caption) {
+    for (const char c : Tr(caption)) {
         if (c != '&')
             shown += c;
     }

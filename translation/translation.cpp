@@ -59,6 +59,13 @@ std::vector<Language> Languages() {
     return languages;
 }
 
+bool WrittenRightToLeft(std::string_view code) {
+    const std::vector<Language> languages = Languages();
+    return std::any_of(languages.begin(), languages.end(), [&](const Language& language) {
+        return language.code == code && language.rightToLeft;
+    });
+}
+
 std::string ChooseLanguage(const std::vector<std::string>& preferred) {
     for (const std::string& tag : preferred) {
         const std::string primary = PrimaryLanguage(tag);

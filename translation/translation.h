@@ -21,6 +21,9 @@ struct Language {
 // Every language the program speaks, German first.
 std::vector<Language> Languages();
 
+// Whether the language of code is written right to left.
+bool WrittenRightToLeft(std::string_view code);
+
 // The first of the preferred language tags ("tr-TR", "en_GB.UTF-8", "uk") that
 // the program speaks, by its primary language; German where none is.
 std::string ChooseLanguage(const std::vector<std::string>& preferred);

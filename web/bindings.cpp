@@ -146,22 +146,22 @@ bool TakesFoundFaceKey(KeyKind kind, bool repeated, double sinceFound) {
 }
 
 struct ToolCaptions {
-    std::string compare = WithoutAccessKey(Tr(CompareCaption));
-    std::string beginWithStartValue = WithoutAccessKey(Tr(BeginWithStartValueCaption));
-    std::string newColour = WithoutAccessKey(Tr(NewColourCaption));
-    std::string sameColour = WithoutAccessKey(Tr(SameColourCaption));
-    std::string sameColourUnder = WithoutAccessKey(Tr(SameColourUnderCaption));
-    std::string startValue = WithoutAccessKey(Tr(StartValueCaption));
-    std::string automatic = WithoutAccessKey(Tr(AutomaticCaption));
-    std::string pace = WithoutAccessKey(Tr(PaceCaption));
-    std::string showScores = WithoutAccessKey(Tr(ShowScoresCaption));
-    std::string fullScreen = WithoutAccessKey(Tr(FullScreenCaption));
-    std::string history = WithoutAccessKey(Tr(HistoryCaption));
-    std::string comparison = WithoutAccessKey(Tr(ComparisonCaption));
-    std::string answer = WithoutAccessKey(Tr(AnswerCaption));
-    std::string guide = WithoutAccessKey(Tr(GuideCaption));
-    std::string saveSummary = WithoutAccessKey(Tr(SaveSummaryCaption));
-    std::string saveEverySearch = WithoutAccessKey(Tr(SaveEverySearchCaption));
+    std::string compare = WithoutAccessKey(CompareCaption);
+    std::string beginWithStartValue = WithoutAccessKey(BeginWithStartValueCaption);
+    std::string newColour = WithoutAccessKey(NewColourCaption);
+    std::string sameColour = WithoutAccessKey(SameColourCaption);
+    std::string sameColourUnder = WithoutAccessKey(SameColourUnderCaption);
+    std::string startValue = WithoutAccessKey(StartValueCaption);
+    std::string automatic = WithoutAccessKey(AutomaticCaption);
+    std::string pace = WithoutAccessKey(PaceCaption);
+    std::string showScores = WithoutAccessKey(ShowScoresCaption);
+    std::string fullScreen = WithoutAccessKey(FullScreenCaption);
+    std::string history = WithoutAccessKey(HistoryCaption);
+    std::string comparison = WithoutAccessKey(ComparisonCaption);
+    std::string answer = WithoutAccessKey(AnswerCaption);
+    std::string guide = WithoutAccessKey(GuideCaption);
+    std::string saveSummary = WithoutAccessKey(SaveSummaryCaption);
+    std::string saveEverySearch = WithoutAccessKey(SaveEverySearchCaption);
 };
 
 struct Texts {
@@ -171,7 +171,7 @@ struct Texts {
     std::string comparisonRunning = ComparisonRunningText();
     std::string comparisonCancelled = ComparisonCancelledText();
     std::string comparisonFailed = ComparisonFailedText();
-    std::string answerTitle = WithoutAccessKey(Tr(AnswerCaption));
+    std::string answerTitle = WithoutAccessKey(AnswerCaption);
     std::string answerQuestion = Tr(AnswerQuestion);
     std::string reasonLabel = Tr(ReasonLabel);
     std::string sendLabel = Tr(SendLabel);
@@ -199,11 +199,7 @@ struct SpokenLanguage {
 SpokenLanguage SpeakFirstOf(val preferred) {
     const std::string code = ChooseLanguage(vecFromJSArray<std::string>(preferred));
     UseLanguage(code);
-    for (const Language& language : Languages()) {
-        if (language.code == code)
-            return {code, language.rightToLeft};
-    }
-    return {code, false};
+    return {code, WrittenRightToLeft(code)};
 }
 
 // A message of the page's own markup or scripts in the language spoken.

@@ -46,8 +46,8 @@ AnswerWindow::AnswerWindow(Form1& form, QWidget* parent)
       evidence_(WrappedLine(this)),
       send_(new QPushButton(QLatin1Char('&') + Translated(SendLabel), this)),
       announcer_(new Announcer(this)) {
-    setWindowTitle(Translated("%1 – Farbsuche")
-                       .arg(QString::fromStdString(WithoutAccessKey(Tr(AnswerCaption)))));
+    setWindowTitle(
+        Translated("%1 – Farbsuche").arg(QString::fromStdString(WithoutAccessKey(AnswerCaption))));
     auto* question = new QGroupBox(Translated(AnswerQuestion), this);
     auto* choices = new QVBoxLayout(question);
     for (std::size_t i = 0; i < AllMeasures.size(); ++i) {

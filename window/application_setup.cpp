@@ -12,8 +12,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <algorithm>
-
 namespace farbsuche {
 
 std::vector<std::string> DesktopLanguages() {
@@ -40,11 +38,8 @@ void SetUpApplication(QApplication& app) {
     const QLocale locale = code == "de" ? QLocale(QLocale::German, QLocale::Germany)
                                         : QLocale(QString::fromStdString(code));
     QLocale::setDefault(locale);
-    const std::vector<Language> languages = Languages();
-    const bool rightToLeft = std::any_of(languages.begin(), languages.end(), [&](const auto& l) {
-        return l.code == code && l.rightToLeft;
-    });
-    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(WrittenRightToLeft(code) ? Qt::RightToLeft
+                                                                 : Qt::LeftToRight);
     // Qt's own texts in the language (qt6-translations-l10n); English needs none.
     auto* translator = new QTranslator(&app);
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -42,6 +42,9 @@ TEST_F(Translation, EachLanguageNamesItselfAndItsDirection) {
     EXPECT_EQ(languages[2].code, "en");
     EXPECT_EQ(languages[2].ownName, "English");
     EXPECT_FALSE(languages[2].rightToLeft);
+    EXPECT_TRUE(WrittenRightToLeft("ar"));
+    EXPECT_FALSE(WrittenRightToLeft("en"));
+    EXPECT_FALSE(WrittenRightToLeft("de"));
 }
 
 TEST_F(Translation, ChoosesTheFirstPreferredLanguageSpokenElseGerman) {
